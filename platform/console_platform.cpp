@@ -1,0 +1,81 @@
+#include "platform/console_platform.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#define QUINTET_READ _read
+#define QUINTET_WRITE _write
+#else
+#include <cerrno>
+#include <unistd.h>
+#define QUINTET_READ ::read
+#define QUINTET_WRITE ::write
+#endif
+
+ConsolePlatform::ConsolePlatform() : random(std::random_device{}()) {
+#ifdef _WIN32
+    // Binary mode: CR LF must be neither doubled on output nor folded on input.
+    _setmode(0, _O_BINARY);
+    _setmode(1, _O_BINARY);
+#else
+    // A manager that closed our output ends the game; a failed write must not kill us.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+}
+
+bool ConsolePlatform::readLine(std::string& line) {
+    char buffer[65536];
+    while (!splitter.next(line)) {
+        if (inputEnded) return splitter.finish(line);
+        // read() returns whatever has arrived, so a line is handed on as soon as its terminator is in.
+        auto got = QUINTET_READ(0, buffer, sizeof buffer);
+        if (got > 0) {
+            splitter.feed(buffer, static_cast<std::size_t>(got));
+            continue;
+        }
+#ifndef _WIN32
+        if (got < 0 && errno == EINTR) continue;
+#endif
+        inputEnded = true;
+    }
+    return true;
+}
+
+void ConsolePlatform::writeLine(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out.append(text);
+    out.append("\r\n");
+    const char* data = out.data();
+    std::size_t left = out.size();
+    while (left > 0) {
+        auto put = QUINTET_WRITE(1, data, static_cast<unsigned>(left));
+        if (put <= 0) {
+#ifndef _WIN32
+            if (put < 0 && errno == EINTR) continue;
+#endif
+            return;  // the manager is gone; nothing more can be said
+        }
+        data += put;
+        left -= static_cast<std::size_t>(put);
+    }
+}
+
+int32_t ConsolePlatform::tick() {
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                  std::chrono::steady_clock::now().time_since_epoch())
+                  .count();
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ms)));
+}
+
+void ConsolePlatform::pause(int32_t ms) {
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+int32_t ConsolePlatform::randomInt(int32_t lo, int32_t hi) {
+    return std::uniform_int_distribution<int32_t>(lo, hi)(random);
+}

@@ -1,0 +1,19 @@
+// Splits a byte stream into lines ending at CR, LF or CR LF. A CR ends its
+// line at once; an LF that arrives right after it is dropped then, so a
+// manager that ends lines with CR alone never waits on us.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+
+struct LineSplitter {
+    std::string partial;
+    bool afterCR = false;
+    std::deque<std::string> ready;
+
+    void feed(const char* data, std::size_t size);
+    bool next(std::string& line);
+    // At end of input: delivers a last line that had no terminator.
+    bool finish(std::string& line);
+};

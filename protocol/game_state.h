@@ -1,0 +1,102 @@
+// The board, the cell codes, the candidate records and the one game state
+// record that the command loop owns and every other subsystem reads.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Platform;
+
+// Cell codes: two bits each, so six cells index the window table.
+constexpr int32_t CellEmpty = 0;
+constexpr int32_t CellEdge = 1;
+constexpr int32_t CellOwn = 2;
+constexpr int32_t CellOpponent = 3;
+
+// Score thresholds shared by the evaluation and the depth rules.
+constexpr int32_t LevelTwo = 40;
+constexpr int32_t LevelOpenTwo = 50;
+constexpr int32_t LevelThree = 60;
+constexpr int32_t LevelOpenThree = 70;
+constexpr int32_t LevelFour = 80;
+
+// 20 x 20 playing area at 1..20, border ring at 0 and 21, and an empty outer
+// margin up to 26 so that every scanned six-cell window stays in the array.
+constexpr int32_t BoardSide = 27;
+constexpr int32_t BoardCells = BoardSide * BoardSide;
+constexpr int32_t PlayFirst = 1;
+constexpr int32_t PlayLast = 20;
+
+struct Board {
+    std::array<int32_t, BoardCells> cells{};  // element x * 27 + y
+
+    int32_t at(int32_t x, int32_t y) const { return cells[x * BoardSide + y]; }
+    void set(int32_t x, int32_t y, int32_t code) { cells[x * BoardSide + y] = code; }
+};
+
+inline bool inPlayingArea(int32_t x, int32_t y) {
+    return x >= PlayFirst && x <= PlayLast && y >= PlayFirst && y <= PlayLast;
+}
+
+struct Move {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+// One rated move. Field order is part of the record's definition.
+struct Candidate {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t score = 0;
+    int32_t direction = 0;
+    int32_t depthLimit = 0;
+    int32_t owner = 0;
+};
+
+inline bool operator==(const Candidate& a, const Candidate& b) {
+    return a.x == b.x && a.y == b.y && a.score == b.score && a.direction == b.direction &&
+           a.depthLimit == b.depthLimit && a.owner == b.owner;
+}
+
+// Record 0 is a header whose score holds the count; entries are 1..count.
+using CandidateList = std::vector<Candidate>;
+
+inline int32_t candidateCount(const CandidateList& list) { return list.empty() ? 0 : list[0].score; }
+
+struct GameState {
+    Board board{};
+    int32_t boardMode = 0;
+    int32_t moveCount = 0;
+    Move lastOpponentMove{};
+    int32_t msTurnTime = 0;
+    int32_t matchTime = 0;
+    int32_t turnStartTick = 0;
+    int32_t moveStartTick = 0;
+    int32_t matchTimeUsed = 0;
+    std::vector<Candidate> rootResults = std::vector<Candidate>(1);
+    int32_t rootResultCount = 0;
+    int32_t minimaxCount = 0;
+    int32_t scoreBoardCount = 0;
+    int32_t maxPlySeen = 0;
+
+    // Console, clock, pause and random source; never null once the loop runs.
+    Platform* platform = nullptr;
+};
+
+// Prepares the board for a new game: empty playing area, edge ring.
+void resetBoard(Board& board);
+
+// Writes "MESSAGE " + text as one output line.
+void sendMessage(GameState& game, std::string_view text);
+
+// 32-bit wrapping helpers: the protocol keeps low 32 bits and tick
+// differences are taken in 32 bits, so these never overflow.
+inline int32_t wrapAdd(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+inline int32_t tickDiff(int32_t now, int32_t then) {
+    return static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(then));
+}

@@ -1,0 +1,88 @@
+#include "protocol/move_request.h"
+
+#include <string>
+
+#include "platform/platform.h"
+#include "protocol/search_driver.h"
+
+namespace {
+
+void report(GameState& game, const char* text, int32_t number) {
+    sendMessage(game, std::string(text) + std::to_string(number));
+}
+
+std::string cellText(int32_t x, int32_t y) { return std::to_string(x) + "," + std::to_string(y); }
+
+Move secondMoveReply(Move o) {
+    if (o.x >= 11 && o.y >= 11) return {o.x - 1, o.y - 1};
+    if (o.x <= 9 && o.y <= 9) return {o.x + 1, o.y + 1};
+    if (o.x >= 11 && o.y <= 9) return {o.x - 1, o.y + 1};
+    if (o.x <= 9 && o.y >= 11) return {o.x + 1, o.y - 1};
+    // On the middle row or column: one step up in both, but never onto the
+    // border ring: a coordinate that would leave the board steps back inward.
+    Move reply{o.x + 1, o.y + 1};
+    if (reply.x > PlayLast) reply.x = o.x - 1;
+    if (reply.y > PlayLast) reply.y = o.y - 1;
+    return reply;
+}
+
+}  // namespace
+
+std::string replyText(int32_t x, int32_t y) { return cellText(x - 1, y - 1); }
+
+std::string requestMove(GameState& game) {
+    report(game, "minmax count: ", game.minimaxCount);
+    report(game, "mostinarow count: ", 0);
+    report(game, " ScoreBoard Count: ", game.scoreBoardCount);
+    report(game, "DbgGen3Count count: ", 0);
+    report(game, "DbgGen3_2Count count: ", 0);
+    report(game, "PLY: DbgAB_Cutoff count: ", game.maxPlySeen);
+    report(game, "Quicksearch count: ", 0);
+    game.minimaxCount = 0;
+    game.scoreBoardCount = 0;
+    game.maxPlySeen = 0;
+    report(game, "Move: ", game.moveCount);
+    game.moveStartTick = game.platform->tick();
+    if (game.moveCount == 2) return playSecondMove(game, game.lastOpponentMove);
+    return searchMove(game);
+}
+
+std::string playSecondMove(GameState& game, Move opponent) {
+    sendMessage(game, "move2 " + cellText(opponent.x, opponent.y));
+    Move reply = secondMoveReply(opponent);
+    // Only an odd command sequence gets here with the reply cell taken or off
+    // the board; then the move is decided like any other.
+    if (!inPlayingArea(reply.x, reply.y) || game.board.at(reply.x, reply.y) != CellEmpty)
+        return searchMove(game);
+    sendMessage(game, "move2 " + cellText(reply.x, reply.y));
+    game.board.set(reply.x, reply.y, CellOwn);
+    return replyText(reply.x, reply.y);
+}
+
+std::string chooseMove(GameState& game, const std::vector<Candidate>& rootResults, int32_t count) {
+    int32_t best = -100000;
+    for (int32_t i = 1; i <= count; ++i)
+        if (rootResults[i].score > best) best = rootResults[i].score;
+    Move move{};
+    bool found = false;
+    for (int32_t i = 1; i <= count && !found; ++i) {
+        if (rootResults[i].score == best) {
+            move = {rootResults[i].x, rootResults[i].y};
+            found = true;
+        }
+    }
+    if (!found) {
+        sendMessage(game, "No move to play");
+        std::vector<Move> empty;
+        for (int32_t x = PlayFirst; x <= PlayLast; ++x)
+            for (int32_t y = PlayFirst; y <= PlayLast; ++y)
+                if (game.board.at(x, y) == CellEmpty) empty.push_back({x, y});
+        if (empty.empty()) return "ERROR the board is full";
+        int32_t r = game.platform->randomInt(1, static_cast<int32_t>(empty.size()));
+        move = empty[r - 1];
+    }
+    sendMessage(game, "Forced Recursed " + cellText(move.x, move.y));
+    game.moveCount = wrapAdd(game.moveCount, 1);
+    game.board.set(move.x, move.y, CellOwn);
+    return replyText(move.x, move.y);
+}

@@ -1,0 +1,10 @@
+// The alpha-beta search over the evaluation's candidates.
+#pragma once
+
+#include "protocol/game_state.h"
+
+// Searches from board with move (a stone of side) placed on it. At the root
+// (depth 0) fills rootResults and returns the number of root results; below
+// it returns the node's value.
+int32_t minmax(GameState& game, Move move, int32_t side, const Board& board, int32_t depth,
+               int32_t alpha, int32_t beta, std::vector<Candidate>& rootResults, int32_t maxDepth);

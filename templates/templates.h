@@ -1,0 +1,34 @@
+// The threat templates: six-letter shapes with a score, the side whose threat
+// they are and the empty cells worth playing, plus the window index that maps
+// the six cell codes of any window to its template in one read.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+struct Template {
+    std::array<char, 7> pattern{};     // six letters S E B W, NUL-terminated
+    int32_t emptyCount = 0;            // candidate offsets held in emptyPos[1..emptyCount]
+    std::array<int8_t, 6> emptyPos{};  // slot 0 unused
+    int32_t owner = 0;                 // CellOwn for base templates, CellOpponent for mirrors
+    int32_t score = 0;
+    int32_t length = 0;
+};
+
+constexpr int32_t TemplateSlots = 165;  // record 0 is never a template
+constexpr int32_t WindowIndexSize = 4096;
+
+using TemplateTable = std::array<Template, TemplateSlots>;
+
+extern TemplateTable templates;
+extern int32_t templateCount;
+// Entry c1*1024 + c2*256 + c3*64 + c4*16 + c5*4 + c6: template number or 0.
+extern std::array<int32_t, WindowIndexSize> windowIndex;
+
+// Builds the table and the window index; returns the number of templates.
+// Safe to call again: it starts from an empty table each time.
+int32_t buildTemplates();
+
+inline int32_t windowKey(int32_t c1, int32_t c2, int32_t c3, int32_t c4, int32_t c5, int32_t c6) {
+    return c1 * 1024 + c2 * 256 + c3 * 64 + c4 * 16 + c5 * 4 + c6;
+}
