@@ -10,8 +10,10 @@
 #define QUINTET_READ _read
 #define QUINTET_WRITE _write
 #else
-#include <cerrno>
+#include <poll.h>
 #include <unistd.h>
+
+#include <cerrno>
 #define QUINTET_READ ::read
 #define QUINTET_WRITE ::write
 #endif
@@ -72,8 +74,18 @@ int32_t ConsolePlatform::tick() {
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ms)));
 }
 
+// The pause ends early once the manager's next line is waiting: the manager's
+// clock for that move already runs, and sleeping through it would make the
+// answer late under short turn times.
 void ConsolePlatform::pause(int32_t ms) {
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (ms <= 0 || !splitter.ready.empty() || inputEnded) return;
+#ifdef _WIN32
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+#else
+    pollfd input{0, POLLIN, 0};
+    while (poll(&input, 1, ms) < 0 && errno == EINTR) {
+    }
+#endif
 }
 
 int32_t ConsolePlatform::randomInt(int32_t lo, int32_t hi) {
