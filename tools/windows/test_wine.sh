@@ -71,7 +71,8 @@ if ! timeout 300 wineboot --init </dev/null >"$work/wineboot.log" 2>&1; then
 fi
 echo "wineboot took $((SECONDS - started)) s"
 
-# name and input (backslash escapes as in printf %b). Only inputs whose whole
+# name and input (backslash escapes as in printf %b; \x1a is the byte that ends
+# text-mode input on Windows). Only inputs whose whole
 # output is fixed: no move that a search decides.
 cases=(
     crlf 'START 20\r\nABOUT\r\nINFO timeout_turn 5000\r\nINFO timeout_match 100000\r\nEND\r\n'
@@ -81,7 +82,7 @@ cases=(
     last_line_unterminated 'START 20\r\nABOUT'
     no_end 'START 20\nABOUT\n'
     info 'INFO timeout_turn 0\nINFO timeout_turn -5\nINFO timeout_turn $1F\nINFO timeout_turn %101\nINFO timeout_turn +12abc\nINFO timeout_match 0\nINFO timeout_match 99999999999\nINFO max_memory 0\nINFO timeout_turn\nINFO\nEND\n'
-    unknown 'start 20\n\nEND \nRESTART\nTAKEBACK 9,9\nPLAY 9,9\n\xff\xfe\x80\x01\n\tEND\nENDX\nABOUT me\nEND\n'
+    unknown '\x1a\nstart 20\n\nEND \nRESTART\nTAKEBACK 9,9\nPLAY 9,9\n\xff\xfe\x80\x01\n\tEND\nENDX\nABOUT me\nEND\n'
     start_sizes 'START 15\nSTART\nSTART 20\nSTART20\nSTART 20 extra\nEND\n'
     begin 'START 20\nBEGIN\nBEGIN\nABOUT\nEND\n'
     turn_second_9_9 'START 20\r\nTURN 9,9\r\nEND\r\n'
