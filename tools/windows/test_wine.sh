@@ -71,9 +71,9 @@ if ! timeout 300 wineboot --init </dev/null >"$work/wineboot.log" 2>&1; then
 fi
 echo "wineboot took $((SECONDS - started)) s"
 
-# name and input (backslash escapes as in printf %b; \x1a is the byte that ends
-# text-mode input on Windows). Only inputs whose whole
-# output is fixed: no move that a search decides.
+# name and input (backslash escapes as in printf %b; \x1a is the byte that
+# ends text-mode input on Windows). Only inputs whose whole output is fixed:
+# no move that a search decides.
 cases=(
     crlf 'START 20\r\nABOUT\r\nINFO timeout_turn 5000\r\nINFO timeout_match 100000\r\nEND\r\n'
     lf 'START 20\nABOUT\nINFO timeout_turn 5000\nINFO timeout_match 100000\nEND\n'
