@@ -5,8 +5,13 @@
 #include <thread>
 
 #ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #define QUINTET_READ _read
 #define QUINTET_WRITE _write
 #else
@@ -68,10 +73,21 @@ void ConsolePlatform::writeLine(std::string_view text) {
 }
 
 int32_t ConsolePlatform::tick() {
+#ifdef _WIN32
+    // MinGW's steady_clock falls back to the wall clock, which jumps when the
+    // system time is set; the performance counter is monotonic and fine-grained.
+    LARGE_INTEGER count, frequency;
+    QueryPerformanceCounter(&count);
+    QueryPerformanceFrequency(&frequency);
+    uint64_t c = static_cast<uint64_t>(count.QuadPart), f = static_cast<uint64_t>(frequency.QuadPart);
+    uint64_t ms = c / f * 1000 + c % f * 1000 / f;  // split so that c * 1000 cannot overflow
+    return static_cast<int32_t>(static_cast<uint32_t>(ms));
+#else
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                   std::chrono::steady_clock::now().time_since_epoch())
                   .count();
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ms)));
+#endif
 }
 
 // The pause ends early once the manager's next line is waiting: the manager's
