@@ -5,13 +5,20 @@
 #include <thread>
 
 #ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #define QUINTET_READ _read
 #define QUINTET_WRITE _write
 #else
-#include <cerrno>
+#include <poll.h>
 #include <unistd.h>
+
+#include <cerrno>
 #define QUINTET_READ ::read
 #define QUINTET_WRITE ::write
 #endif
@@ -66,14 +73,35 @@ void ConsolePlatform::writeLine(std::string_view text) {
 }
 
 int32_t ConsolePlatform::tick() {
+#ifdef _WIN32
+    // MinGW's steady_clock falls back to the wall clock, which jumps when the
+    // system time is set; the performance counter is monotonic and fine-grained.
+    LARGE_INTEGER count, frequency;
+    QueryPerformanceCounter(&count);
+    QueryPerformanceFrequency(&frequency);
+    uint64_t c = static_cast<uint64_t>(count.QuadPart), f = static_cast<uint64_t>(frequency.QuadPart);
+    uint64_t ms = c / f * 1000 + c % f * 1000 / f;  // split so that c * 1000 cannot overflow
+    return static_cast<int32_t>(static_cast<uint32_t>(ms));
+#else
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                   std::chrono::steady_clock::now().time_since_epoch())
                   .count();
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ms)));
+#endif
 }
 
+// The pause ends early once the manager's next line is waiting: the manager's
+// clock for that move already runs, and sleeping through it would make the
+// answer late under short turn times.
 void ConsolePlatform::pause(int32_t ms) {
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (ms <= 0 || !splitter.ready.empty() || inputEnded) return;
+#ifdef _WIN32
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+#else
+    pollfd input{0, POLLIN, 0};
+    while (poll(&input, 1, ms) < 0 && errno == EINTR) {
+    }
+#endif
 }
 
 int32_t ConsolePlatform::randomInt(int32_t lo, int32_t hi) {

@@ -60,13 +60,19 @@ std::string playSecondMove(GameState& game, Move opponent) {
 }
 
 std::string chooseMove(GameState& game, const std::vector<Candidate>& rootResults, int32_t count) {
+    // The search lists only empty cells, but on a board that never saw START
+    // (no border ring) a shape can point past the playing area: such a cell
+    // would be an illegal move, so it is never chosen.
+    auto playable = [&](const Candidate& c) {
+        return inPlayingArea(c.x, c.y) && game.board.at(c.x, c.y) == CellEmpty;
+    };
     int32_t best = -100000;
     for (int32_t i = 1; i <= count; ++i)
-        if (rootResults[i].score > best) best = rootResults[i].score;
+        if (playable(rootResults[i]) && rootResults[i].score > best) best = rootResults[i].score;
     Move move{};
     bool found = false;
     for (int32_t i = 1; i <= count && !found; ++i) {
-        if (rootResults[i].score == best) {
+        if (playable(rootResults[i]) && rootResults[i].score == best) {
             move = {rootResults[i].x, rootResults[i].y};
             found = true;
         }

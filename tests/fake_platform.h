@@ -40,7 +40,7 @@ struct FakePlatform final : Platform {
     }
 };
 
-// A game state wired to a fake platform, with the templates built.
+// A game state wired to a fake platform.
 struct TestGame {
     std::unique_ptr<FakePlatform> platform = std::make_unique<FakePlatform>();
     std::unique_ptr<GameState> game = std::make_unique<GameState>();

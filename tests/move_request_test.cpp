@@ -57,10 +57,13 @@ TEST(ChooseMove, TakesTheFirstBestRootResult) {
         {results({5, 9, 9}), "1,0"},
         {results({-100000, -100000}), "0,0"},
         {results({-5, 700, -1200, 700}), "1,0"},
+        // Off the playing area or taken: never played, whatever its score.
+        {{{}, {21, 3, 900}, {0, 4, 900}, {4, 4, 800}, {5, 5, 10}}, "4,4"},
     };
     for (const auto& c : cases) {
         TestGame t;
         resetBoard(t.game->board);
+        t.game->board.set(4, 4, CellOpponent);
         int32_t count = static_cast<int32_t>(c.roots.size()) - 1;
         EXPECT_EQ(chooseMove(*t.game, c.roots, count), c.reply);
         EXPECT_EQ(t.game->moveCount, 1);

@@ -1,0 +1,29 @@
+// A brain as a child process on two pipes: spawn, write a line, read a line
+// with a deadline, and collect its exit status.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <sys/types.h>
+
+using Clock = std::chrono::steady_clock;
+
+struct BrainProcess {
+    pid_t pid = -1;
+    int toBrain = -1;    // brain's standard input
+    int fromBrain = -1;  // brain's standard output
+    std::string pending; // bytes read past the last complete line
+    bool answered = false; // the process has answered at least once
+};
+
+enum class ReadResult { Line, Timeout, Closed };
+
+// cmd is split at blanks; the first word is looked up in PATH.
+bool spawnBrain(BrainProcess& p, const std::string& cmd, std::string& error);
+bool sendLine(BrainProcess& p, const std::string& text); // appends CR LF
+// Next line without its CR LF (LF alone also ends a line).
+ReadResult readLine(BrainProcess& p, Clock::time_point deadline, std::string& line);
+// Waits up to waitMs for the process to end (killing it after that) and
+// describes how it ended; returns true only for exit status 0.
+bool reapBrain(BrainProcess& p, int waitMs, std::string& how);
+void killBrain(BrainProcess& p);
