@@ -33,8 +33,16 @@ constexpr int32_t PlayLast = 20;
 struct Board {
     std::array<int32_t, BoardCells> cells{};  // element x * 27 + y
 
-    int32_t at(int32_t x, int32_t y) const { return cells[x * BoardSide + y]; }
-    void set(int32_t x, int32_t y, int32_t code) { cells[x * BoardSide + y] = code; }
+    static int32_t index(int32_t x, int32_t y) {
+#ifdef QUINTET_BOUNDS_CHECK
+        // Sanitizer and fuzzing builds: a coordinate off the array is a fault
+        // even where it lands inside it on another row, which ASan cannot see.
+        if (x < 0 || x >= BoardSide || y < 0 || y >= BoardSide) __builtin_trap();
+#endif
+        return x * BoardSide + y;
+    }
+    int32_t at(int32_t x, int32_t y) const { return cells[index(x, y)]; }
+    void set(int32_t x, int32_t y, int32_t code) { cells[index(x, y)] = code; }
 };
 
 inline bool inPlayingArea(int32_t x, int32_t y) {
