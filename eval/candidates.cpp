@@ -1,0 +1,88 @@
+#include "eval/candidates.h"
+
+#include <utility>
+
+#include "templates/templates.h"
+
+WorkingList generateCandidates(GameState& game, const ScoreBoard& scoreBoard) {
+    WorkingList list(1);
+    for (int32_t s = ScoreBuckets - 1; s >= 1; --s)
+        for (const ScoreBoardEntry& e : scoreBoard.buckets[s]) {
+            const Template& t = templates[e.templateNumber];
+            for (int32_t k = 1; k <= t.emptyCount; ++k) {
+                if (e.direction < 1 || e.direction > 4) {
+                    sendMessage(game, "WTF??");
+                    continue;
+                }
+                int32_t p = t.emptyPos[k];
+                Candidate c;
+                c.x = e.x + p * directionDx[e.direction];
+                c.y = e.y + p * directionDy[e.direction];
+                c.score = s;
+                c.direction = e.direction;
+                c.owner = t.owner;
+                list.push_back(c);
+            }
+        }
+    return list;
+}
+
+int32_t combinationBonus(int32_t aScore, int32_t bScore) {
+    if (aScore == LevelOpenThree) {
+        if (bScore == LevelOpenThree) return LevelOpenThree + 8;
+        if (bScore == LevelThree) return LevelOpenThree + 6;
+        if (bScore == LevelOpenTwo) return LevelOpenThree + 4;
+        if (bScore == LevelTwo) return LevelOpenThree + 2;
+    } else if (aScore == LevelThree) {
+        if (bScore == LevelThree) return LevelThree + 8;
+        if (bScore == LevelOpenTwo) return LevelThree + 6;
+        if (bScore == LevelTwo) return LevelThree + 4;
+    } else if (aScore == LevelOpenTwo) {
+        if (bScore == LevelOpenTwo) return LevelOpenTwo + 12;
+        if (bScore == LevelTwo) return LevelOpenTwo + 6;
+    } else if (aScore == LevelTwo) {
+        if (bScore == LevelTwo) return LevelTwo + 6;
+    }
+    return aScore;
+}
+
+void applyCombinationBonuses(WorkingList& list) {
+    const int32_t n = workingCount(list);
+    for (int32_t a = 1; a <= n && list[a].score >= 20; ++a)
+        for (int32_t b = 1; b <= n && list[b].score >= 20; ++b) {
+            Candidate& A = list[a];
+            const Candidate& B = list[b];
+            if (A.x == B.x && A.y == B.y && A.owner == B.owner && A.direction != B.direction)
+                A.score = combinationBonus(A.score, B.score);
+        }
+}
+
+int32_t partitionCandidates(WorkingList& list, int32_t lo, int32_t hi) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    const int32_t S = list[lo].score, M = list[mid].score, E = list[hi].score;
+    int32_t pivot = S < E ? mid : M >= S ? lo : M <= E ? hi : mid;
+    std::swap(list[lo], list[pivot]);
+    const int32_t P = list[lo].score;
+    int32_t i = lo - 1, j = hi + 1;
+    for (;;) {
+        do --j; while (list[j].score < P);
+        do ++i; while (list[i].score > P);
+        if (i >= j) return j;
+        std::swap(list[i], list[j]);
+    }
+}
+
+void sortCandidates(WorkingList& list, int32_t lo, int32_t hi) {
+    while (hi - lo > 0) {
+        int32_t p = partitionCandidates(list, lo, hi);
+        sortCandidates(list, lo, p);
+        lo = p + 1;
+    }
+}
+
+WorkingList buildCandidates(GameState& game, const ScoreBoard& scoreBoard) {
+    WorkingList list = generateCandidates(game, scoreBoard);
+    applyCombinationBonuses(list);
+    sortCandidates(list, 1, workingCount(list));
+    return list;
+}
