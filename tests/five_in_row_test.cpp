@@ -2,13 +2,10 @@
 
 #include <vector>
 
+#include "eval_fixture.h"
 #include "search/five_in_row.h"
 
 namespace {
-
-struct Stone {
-    int32_t x, y, code;
-};
 
 // Stones of one side from (x, y) stepping (dx, dy), count of them.
 std::vector<Stone> line(int32_t x, int32_t y, int32_t dx, int32_t dy, int32_t count, int32_t code) {
