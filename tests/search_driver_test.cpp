@@ -38,6 +38,14 @@ Lines operator+(Lines a, const Lines& b) {
     return a;
 }
 
+// Root progress lines while the clock stands still.
+Lines stoppedClockProgress(int32_t n) {
+    Lines lines;
+    for (int32_t i = 1; i <= n; ++i)
+        lines.push_back("MESSAGE Node " + std::to_string(i) + " of " + std::to_string(n) + " Finished: 0ms");
+    return lines;
+}
+
 struct Transcript {
     const char* name;
     int32_t msTurnTime, tickStep;
@@ -53,11 +61,7 @@ TEST(SearchDriver, Transcripts) {
          PreviousMoveIdle + Lines{
              "MESSAGE Move: 11",
              "MESSAGE Move Start:- 0",
-             "MESSAGE Node 1 of 5 Finished: 0ms",
-             "MESSAGE Node 2 of 5 Finished: 0ms",
-             "MESSAGE Node 3 of 5 Finished: 0ms",
-             "MESSAGE Node 4 of 5 Finished: 0ms",
-             "MESSAGE Node 5 of 5 Finished: 0ms",
+         } + stoppedClockProgress(5) + Lines{
              "MESSAGE Move Time: 0",
              "MESSAGE A-B-minmax count: 79",
              "MESSAGE ScoreBoard Count: 66",
@@ -91,11 +95,7 @@ TEST(SearchDriver, Transcripts) {
          PreviousMoveIdle + Lines{
              "MESSAGE Move: 7",
              "MESSAGE Move Start:- 0",
-             "MESSAGE Node 1 of 5 Finished: 0ms",
-             "MESSAGE Node 2 of 5 Finished: 0ms",
-             "MESSAGE Node 3 of 5 Finished: 0ms",
-             "MESSAGE Node 4 of 5 Finished: 0ms",
-             "MESSAGE Node 5 of 5 Finished: 0ms",
+         } + stoppedClockProgress(5) + Lines{
              "MESSAGE Move Time: 0",
              "MESSAGE A-B-minmax count: 348",
              "MESSAGE ScoreBoard Count: 317",
@@ -113,11 +113,7 @@ TEST(SearchDriver, Transcripts) {
          Lines{"10,10"} + PreviousMoveIdle + Lines{
              "MESSAGE Move: 3",
              "MESSAGE Move Start:- 0",
-             "MESSAGE Node 1 of 5 Finished: 0ms",
-             "MESSAGE Node 2 of 5 Finished: 0ms",
-             "MESSAGE Node 3 of 5 Finished: 0ms",
-             "MESSAGE Node 4 of 5 Finished: 0ms",
-             "MESSAGE Node 5 of 5 Finished: 0ms",
+         } + stoppedClockProgress(5) + Lines{
              "MESSAGE Move Time: 0",
              "MESSAGE A-B-minmax count: 1506",
              "MESSAGE ScoreBoard Count: 1490",
