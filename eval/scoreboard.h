@@ -12,6 +12,8 @@ struct ScoreBoardEntry {
     int32_t y = 0;
     int32_t direction = 0;  // 1 (+x), 2 (+y), 3 (+x+y), 4 (-x+y)
     int32_t templateNumber = 0;
+
+    bool operator==(const ScoreBoardEntry&) const = default;
 };
 
 constexpr int32_t ScoreBuckets = 201;  // scores 0..200
