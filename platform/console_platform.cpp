@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <thread>
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -96,7 +95,19 @@ int32_t ConsolePlatform::tick() {
 void ConsolePlatform::pause(int32_t ms) {
     if (ms <= 0 || !splitter.ready.empty() || inputEnded) return;
 #ifdef _WIN32
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    // A pipe from the manager can be polled for waiting bytes; a console cannot.
+    HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    int32_t start = tick();
+    for (int32_t slept = 0; slept < ms;
+         slept = static_cast<int32_t>(static_cast<uint32_t>(tick()) - static_cast<uint32_t>(start))) {
+        DWORD waiting = 0;
+        if (!PeekNamedPipe(input, nullptr, 0, nullptr, &waiting, nullptr)) {
+            if (GetLastError() != ERROR_BROKEN_PIPE) Sleep(static_cast<DWORD>(ms - slept));
+            return;
+        }
+        if (waiting > 0) return;
+        Sleep(1);
+    }
 #else
     pollfd input{0, POLLIN, 0};
     while (poll(&input, 1, ms) < 0 && errno == EINTR) {

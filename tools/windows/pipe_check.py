@@ -4,7 +4,7 @@
 Checks what a whole-input transcript cannot: that a line ending in CR alone is
 handled at once (the brain must not wait for an LF or for the end of input),
 that every reply line reaches us without the brain being closed, that the LF
-after a CR is dropped, and that BEGIN pauses before the next line is read.
+after a CR is dropped, and that the pause after BEGIN ends once a line is waiting.
 
 usage: pipe_check.py BRAIN_COMMAND...   (exit status 0 when all checks pass)
 """
@@ -81,12 +81,13 @@ def main(argv):
         # CR then CR: an empty line of its own, answered UNKNOWN.
         brain.send(b"\r")
         brain.expect(b"UNKNOWN\r\n")
-        # BEGIN pauses before the next line is read; ABOUT is already waiting.
+        # The pause after BEGIN ends as soon as the next line is waiting, so
+        # that the manager's clock for the next move is not spent sleeping.
         brain.send(b"BEGIN\rABOUT\r")
         begun = brain.expect(b"10,10\r\n")
         answered = brain.expect(about)
-        if answered - begun < 0.08:
-            raise AssertionError(f"BEGIN paused {1000 * (answered - begun):.0f} ms, not 100")
+        if answered - begun > 0.08:
+            raise AssertionError(f"BEGIN slept {1000 * (answered - begun):.0f} ms with a line waiting")
         brain.send(b"END\r")
         status = brain.proc.wait(REPLY_S)
         rest = brain.pending + brain.proc.stdout.read()
