@@ -4,6 +4,7 @@
 #include <random>
 
 #include "eval/evaluate.h"
+#include "eval/fast_evaluate.h"
 #include "platform/platform.h"
 #include "templates/templates.h"
 
@@ -42,7 +43,42 @@ void evaluateBench(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(evaluatePosition(game, board, out, CellOwn));
 }
 
+// The brain's evaluation of the same positions, read off a window board.
+void fastEvaluateBench(benchmark::State& state) {
+    buildTemplates();
+    NullPlatform platform;
+    GameState game;
+    game.platform = &platform;
+    WindowBoard wb;
+    loadWindowBoard(wb, gameLikeBoard(static_cast<int32_t>(state.range(0)), 20240601));
+    EvalScratch scratch;
+    CandidateList out;
+    for (auto _ : state) benchmark::DoNotOptimize(evaluateWindowBoard(game, wb, out, CellOwn, scratch));
+}
+
+// One search leaf: place a stone, take the value, lift the stone.
+void leafNodeBench(benchmark::State& state) {
+    buildTemplates();
+    NullPlatform platform;
+    GameState game;
+    game.platform = &platform;
+    WindowBoard wb;
+    loadWindowBoard(wb, gameLikeBoard(static_cast<int32_t>(state.range(0)), 20240601));
+    EvalScratch scratch;
+    int32_t x = 1, y = 1;
+    for (auto _ : state) {
+        do {
+            if (++y > 20) y = 1, x = x % 20 + 1;
+        } while (wb.board.at(x, y) != CellEmpty);
+        setWindowCell(wb, x, y, CellOwn);
+        benchmark::DoNotOptimize(leafValue(game, wb, CellOwn, scratch));
+        setWindowCell(wb, x, y, CellEmpty);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(evaluateBench)->Arg(0)->Arg(20)->Arg(60);
+BENCHMARK(fastEvaluateBench)->Arg(0)->Arg(20)->Arg(60);
+BENCHMARK(leafNodeBench)->Arg(0)->Arg(20)->Arg(60);
 BENCHMARK_MAIN();

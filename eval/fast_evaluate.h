@@ -33,6 +33,7 @@ struct EvalScratch {
     std::array<int32_t, 2 * BoardCells> lastInSlot{};
     std::vector<int32_t> nextInSlot;
     std::vector<int32_t> crossing;  // candidates on a cell its side threatens in two directions
+    int32_t combiningFrom = 1, combiningTo = 0;  // the candidates scoring 70 down to 40
     uint32_t epoch = 0;
     std::vector<std::pair<int32_t, int32_t>> pendingSegments;
 };

@@ -23,7 +23,7 @@ struct Tables {
                 for (int32_t d = 1; d <= 4; ++d) {
                     const int32_t w = (x0 * 22 + y0) * 4 + d - 1;
                     WindowGeometry& g = geometry[w];
-                    g = {x0, y0, d, {}};
+                    g = {x0, y0, d, {}, static_cast<int16_t>(dx[d] * BoardSide + dy[d])};
                     scanned[w] = d != 4 || (x0 >= 5 && y0 <= 15);
                     for (int32_t i = 0; i < 6; ++i) {
                         int32_t x = x0 + i * dx[d], y = y0 + i * dy[d];

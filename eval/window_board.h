@@ -24,6 +24,7 @@ struct WindowBoard {
 struct WindowGeometry {
     int32_t x0, y0, direction;
     std::array<int16_t, 6> cell;  // board index (x * 27 + y) of positions 1..6
+    int16_t step;                 // board index difference from one position to the next
 };
 
 // The scanned windows; valid[w] is false for direction-4 slots never scanned.
