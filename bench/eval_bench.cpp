@@ -4,18 +4,11 @@
 #include <random>
 
 #include "eval/evaluate.h"
-#include "platform/platform.h"
+#include "eval/fast_evaluate.h"
+#include "bench/frozen_platform.h"
 #include "templates/templates.h"
 
 namespace {
-
-struct NullPlatform final : Platform {
-    bool readLine(std::string&) override { return false; }
-    void writeLine(std::string_view) override {}
-    int32_t tick() override { return 0; }
-    void pause(int32_t) override {}
-    int32_t randomInt(int32_t lo, int32_t) override { return lo; }
-};
 
 // Stones alternate sides and fall near the centre, as in a real game.
 Board gameLikeBoard(int32_t stones, uint32_t seed) {
@@ -32,17 +25,55 @@ Board gameLikeBoard(int32_t stones, uint32_t seed) {
     return board;
 }
 
-void evaluateBench(benchmark::State& state) {
-    buildTemplates();
-    NullPlatform platform;
+// A game state on a frozen host, and the position with range(0) stones.
+struct BenchGame {
+    FrozenPlatform platform;
     GameState game;
-    game.platform = &platform;
-    const Board board = gameLikeBoard(static_cast<int32_t>(state.range(0)), 20240601);
+    Board board;
+    WindowBoard wb;
+    explicit BenchGame(const benchmark::State& state) {
+        buildTemplates();
+        game.platform = &platform;
+        board = gameLikeBoard(static_cast<int32_t>(state.range(0)), 20240601);
+        loadWindowBoard(wb, board);
+    }
+};
+
+void evaluateBench(benchmark::State& state) {
+    BenchGame b(state);
+    auto& [platform, game, board, wb] = b;
     CandidateList out;
     for (auto _ : state) benchmark::DoNotOptimize(evaluatePosition(game, board, out, CellOwn));
+}
+
+// The brain's evaluation of the same positions, read off a window board.
+void fastEvaluateBench(benchmark::State& state) {
+    BenchGame b(state);
+    auto& [platform, game, board, wb] = b;
+    EvalScratch scratch;
+    CandidateList out;
+    for (auto _ : state) benchmark::DoNotOptimize(evaluateWindowBoard(game, wb, out, CellOwn, scratch));
+}
+
+// One search leaf: place a stone, take the value, lift the stone.
+void leafNodeBench(benchmark::State& state) {
+    BenchGame b(state);
+    auto& [platform, game, board, wb] = b;
+    EvalScratch scratch;
+    int32_t x = 1, y = 1;
+    for (auto _ : state) {
+        do {
+            if (++y > 20) y = 1, x = x % 20 + 1;
+        } while (wb.board.at(x, y) != CellEmpty);
+        setWindowCell(wb, x, y, CellOwn);
+        benchmark::DoNotOptimize(leafValue(game, wb, CellOwn, scratch));
+        setWindowCell(wb, x, y, CellEmpty);
+    }
 }
 
 }  // namespace
 
 BENCHMARK(evaluateBench)->Arg(0)->Arg(20)->Arg(60);
+BENCHMARK(fastEvaluateBench)->Arg(0)->Arg(20)->Arg(60);
+BENCHMARK(leafNodeBench)->Arg(0)->Arg(20)->Arg(60);
 BENCHMARK_MAIN();

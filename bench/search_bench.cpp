@@ -5,20 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/platform.h"
+#include "bench/frozen_platform.h"
 #include "protocol/game_state.h"
 #include "search/search.h"
 #include "templates/templates.h"
 
 namespace {
-
-struct FrozenPlatform final : Platform {
-    bool readLine(std::string&) override { return false; }
-    void writeLine(std::string_view) override {}
-    int32_t tick() override { return 0; }
-    void pause(int32_t) override {}
-    int32_t randomInt(int32_t lo, int32_t) override { return lo; }
-};
 
 struct Stone {
     int32_t x, y, code;  // board coordinates

@@ -1,7 +1,5 @@
 #include "eval/candidates.h"
 
-#include <utility>
-
 #include "templates/templates.h"
 
 WorkingList generateCandidates(GameState& game, const ScoreBoard& scoreBoard) {
@@ -57,20 +55,7 @@ void applyCombinationBonuses(WorkingList& list) {
         }
 }
 
-int32_t partitionCandidates(WorkingList& list, int32_t lo, int32_t hi) {
-    const int32_t mid = lo + (hi - lo) / 2;
-    const int32_t S = list[lo].score, M = list[mid].score, E = list[hi].score;
-    int32_t pivot = S < E ? mid : M >= S ? lo : M <= E ? hi : mid;
-    std::swap(list[lo], list[pivot]);
-    const int32_t P = list[lo].score;
-    int32_t i = lo - 1, j = hi + 1;
-    for (;;) {
-        do --j; while (list[j].score < P);
-        do ++i; while (list[i].score > P);
-        if (i >= j) return j;
-        std::swap(list[i], list[j]);
-    }
-}
+int32_t partitionCandidates(WorkingList& list, int32_t lo, int32_t hi) { return partitionByScore(list, lo, hi); }
 
 void sortCandidates(WorkingList& list, int32_t lo, int32_t hi) {
     while (hi - lo > 0) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "eval/scoreboard.h"
@@ -22,6 +23,24 @@ void applyCombinationBonuses(WorkingList& list);
 // Orders positions lo..hi by score, highest first. Equal scores end up in the
 // order this particular partition leaves them, which callers rely on.
 int32_t partitionCandidates(WorkingList& list, int32_t lo, int32_t hi);
+
+// The partition itself, for any list of records with a score indexed from 1.
+template <typename List>
+int32_t partitionByScore(List& list, int32_t lo, int32_t hi) {
+    using std::swap;
+    const int32_t mid = lo + (hi - lo) / 2;
+    const int32_t S = list[lo].score, M = list[mid].score, E = list[hi].score;
+    const int32_t pivot = S < E ? mid : M >= S ? lo : M <= E ? hi : mid;
+    swap(list[lo], list[pivot]);
+    const int32_t P = list[lo].score;
+    int32_t i = lo - 1, j = hi + 1;
+    for (;;) {
+        do --j; while (list[j].score < P);
+        do ++i; while (list[i].score > P);
+        if (i >= j) return j;
+        swap(list[i], list[j]);
+    }
+}
 void sortCandidates(WorkingList& list, int32_t lo, int32_t hi);
 
 // Generation, bonuses and sort.

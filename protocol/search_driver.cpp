@@ -23,7 +23,7 @@ std::string searchMove(GameState& game) {
     const int32_t t0 = game.platform->tick();
     auto elapsed = [&] { return tickDiff(game.platform->tick(), t0); };
     sendMessage(game, "Move Start:- " + matchSeconds(game, elapsed()));
-    game.rootResultCount = minmax(game, game.lastOpponentMove, CellOpponent, game.board, 0, RootAlpha,
+    game.rootResultCount = fastMinmax(game, game.lastOpponentMove, CellOpponent, game.board, 0, RootAlpha,
                                   RootBeta, game.rootResults, RootDepthLimit);
     sendMessage(game, "Move Time: " + std::to_string(elapsed()));
     sendMessage(game, "A-B-minmax count: " + std::to_string(game.minimaxCount));

@@ -25,6 +25,17 @@ extern int32_t templateCount;
 // Entry c1*1024 + c2*256 + c3*64 + c4*16 + c5*4 + c6: template number or 0.
 extern std::array<int32_t, WindowIndexSize> windowIndex;
 
+// What the fast evaluation reads of a template, in eight bytes.
+struct PackedTemplate {
+    uint8_t score = 0;
+    uint8_t rank = 0;   // place of the score among the eight template scores, best first
+    uint8_t owner = 0;
+    uint8_t count = 0;  // candidate offsets
+    std::array<uint8_t, 4> offset{};
+};
+constexpr int32_t TemplateScoreRanks = 8;
+extern std::array<PackedTemplate, TemplateSlots> packedTemplates;
+
 // Builds the table and the window index; returns the number of templates.
 // Safe to call again: it starts from an empty table each time.
 int32_t buildTemplates();

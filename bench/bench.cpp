@@ -1,0 +1,95 @@
+// quintet-bench: whole searches of the bench set in both turn regimes with a
+// frozen clock, by the brain's search and by the plain reference. The node and
+// evaluation totals are the signature: a change that must not alter behaviour
+// must not alter them.
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/bench_positions.h"
+#include "bench/frozen_platform.h"
+#include "protocol/game_state.h"
+#include "search/search.h"
+#include "templates/templates.h"
+
+namespace {
+
+void place(Board& board, const char* stones, int32_t code) {
+    std::istringstream in(stones);
+    for (std::string cell; in >> cell;) {
+        auto comma = cell.find(',');
+        board.set(std::stoi(cell.substr(0, comma)), std::stoi(cell.substr(comma + 1)), code);
+    }
+}
+
+struct Totals {
+    int64_t nodes = 0, evaluations = 0;
+    uint64_t rootHash = 0;  // root moves and scores, folded
+    double seconds = 0;
+};
+
+Totals run(decltype(&minmax) search, bool verbose) {
+    Totals t;
+    FrozenPlatform platform;
+    auto game = std::make_unique<GameState>();
+    game->platform = &platform;
+    game->matchTime = 10000000;
+    for (int32_t turn : {100000, 5000}) {
+        game->msTurnTime = turn;
+        for (const BenchPosition& p : benchPositions) {
+            resetBoard(game->board);
+            place(game->board, p.own, CellOwn);
+            place(game->board, p.opponent, CellOpponent);
+            game->minimaxCount = game->scoreBoardCount = game->maxPlySeen = 0;
+            auto start = std::chrono::steady_clock::now();
+            int32_t n = search(*game, {p.lastX, p.lastY}, CellOpponent, game->board, 0, -100000, 100000,
+                               game->rootResults, 9);
+            t.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            for (int32_t i = 1; i <= n; ++i) {
+                const Candidate& r = game->rootResults[i];
+                for (int32_t v : {r.x, r.y, r.score}) t.rootHash = t.rootHash * 1099511628211ull + static_cast<uint32_t>(v);
+            }
+            t.nodes += game->minimaxCount;
+            t.evaluations += game->scoreBoardCount;
+            if (verbose)
+                std::printf("  turn %6d  nodes %7d  evaluations %7d\n", turn, game->minimaxCount,
+                            game->scoreBoardCount);
+        }
+    }
+    return t;
+}
+
+void report(const char* name, const Totals& t) {
+    std::printf("%-10s nodes %lld  evaluations %lld  roots %016llx  %.3f s  %.0f nodes/s\n", name,
+                static_cast<long long>(t.nodes), static_cast<long long>(t.evaluations),
+                static_cast<unsigned long long>(t.rootHash), t.seconds, t.nodes / t.seconds);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool fastOnly = false, verbose = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--fast-only")) fastOnly = true;
+        else if (!std::strcmp(argv[i], "--verbose")) verbose = true;
+        else {
+            std::fprintf(stderr, "usage: quintet-bench [--fast-only] [--verbose]\n");
+            return 2;
+        }
+    }
+    templateCount = buildTemplates();
+    const Totals fast = run(fastMinmax, verbose);
+    report("brain", fast);
+    if (fastOnly) return 0;
+    const Totals plain = run(minmax, false);
+    report("reference", plain);
+    const bool same = fast.nodes == plain.nodes && fast.evaluations == plain.evaluations &&
+                      fast.rootHash == plain.rootHash;
+    std::printf("signature %s; speed ratio %.1fx\n", same ? "identical" : "DIFFERENT",
+                plain.seconds / fast.seconds);
+    return same ? 0 : 1;
+}

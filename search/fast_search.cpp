@@ -1,0 +1,108 @@
+// The search of minmax, node for node and line for line, on one window board
+// that each node places its stone on and lifts again, with per-ply lists that
+// are reused: no board copies and no allocation once warmed up.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "eval/fast_evaluate.h"
+#include "platform/platform.h"
+#include "search/five_in_row.h"
+#include "search/search.h"
+#include "search/time_control.h"
+
+namespace {
+
+constexpr int32_t MaxPly = 32;  // depth limits never exceed 19
+
+struct SearchContext {
+    WindowBoard wb;
+    std::array<CandidateList, MaxPly + 1> lists;
+    EvalScratch scratch;
+};
+
+int32_t winValue(int32_t side, int32_t maxDepth, int32_t ply) {
+    int32_t value = (maxDepth - ply + 11) * 500;
+    return side == CellOwn ? value : -value;
+}
+
+int32_t node(SearchContext& ctx, GameState& game, Move move, int32_t side, int32_t depth, int32_t alpha,
+             int32_t beta, std::vector<Candidate>& rootResults, int32_t maxDepth);
+
+// Places the node's stone for as long as the node lives.
+struct PlacedStone {
+    WindowBoard& wb;
+    Move move;
+    int32_t before;
+    PlacedStone(WindowBoard& w, Move m, int32_t side) : wb(w), move(m), before(w.board.at(m.x, m.y)) {
+        setWindowCell(wb, move.x, move.y, side);
+    }
+    ~PlacedStone() { setWindowCell(wb, move.x, move.y, before); }
+};
+
+int32_t node(SearchContext& ctx, GameState& game, Move move, int32_t side, int32_t depth, int32_t alpha,
+             int32_t beta, std::vector<Candidate>& rootResults, int32_t maxDepth) {
+    const int32_t ply = depth + 1;
+    const bool root = ply == 1;
+    game.minimaxCount = wrapAdd(game.minimaxCount, 1);
+    game.maxPlySeen = std::max(game.maxPlySeen, depth);
+
+    PlacedStone stone(ctx.wb, move, side);
+    if (ply >= maxDepth) return leafValue(game, ctx.wb, side, ctx.scratch);
+    if (!root) {
+        if (mostinarow(side, ctx.wb.board, move)) return winValue(side, maxDepth, ply);
+        if (turnTimeUp(game)) return TimeUpValue;
+    }
+
+    CandidateList& list = ctx.lists[std::min(depth, MaxPly)];
+    const int32_t value = evaluateWindowBoard(game, ctx.wb, list, side, ctx.scratch);
+    int32_t n = candidateCount(list);
+    if (root && n == 1) {
+        rootResults.resize(2);
+        rootResults[1].x = list[1].x;
+        rootResults[1].y = list[1].y;
+        rootResults[1].score = value;
+        return 1;
+    }
+    n = assignDepthLimits(game, list, n, ply, depthPenalty(game, n));
+    if (n == 0 && !root) return value;
+
+    const int32_t childSide = side == CellOpponent ? CellOwn : CellOpponent;
+    if (root) {
+        rootResults.resize(n + 1);
+        for (int32_t i = 1; i <= n; ++i) {
+            const Candidate c = list[i];
+            rootResults[i].x = c.x;
+            rootResults[i].y = c.y;
+            int32_t start = game.platform->tick();
+            int32_t child = node(ctx, game, {c.x, c.y}, childSide, ply, alpha, beta, rootResults, c.depthLimit);
+            rootResults[i].score = child;
+            alpha = child;
+            int32_t ms = tickDiff(game.platform->tick(), start);
+            sendMessage(game, "Node " + std::to_string(i) + " of " + std::to_string(n) + " Finished: " +
+                                  std::to_string(ms) + "ms");
+        }
+        return n;
+    }
+    for (int32_t i = 1; i <= n; ++i) {
+        const Candidate c = list[i];
+        int32_t child = node(ctx, game, {c.x, c.y}, childSide, ply, alpha, beta, rootResults, c.depthLimit);
+        if (side == CellOpponent) {
+            alpha = std::max(alpha, child);
+            if (alpha >= beta) return beta;
+        } else {
+            beta = std::min(beta, child);
+            if (beta <= alpha) return alpha;
+        }
+    }
+    return side == CellOpponent ? alpha : beta;
+}
+
+}  // namespace
+
+int32_t fastMinmax(GameState& game, Move move, int32_t side, const Board& board, int32_t depth, int32_t alpha,
+                   int32_t beta, std::vector<Candidate>& rootResults, int32_t maxDepth) {
+    static const auto ctx = std::make_unique<SearchContext>();
+    loadWindowBoard(ctx->wb, board);
+    return node(*ctx, game, move, side, depth, alpha, beta, rootResults, maxDepth);
+}

@@ -1,0 +1,64 @@
+// The window board and its evaluation against the plain scan, on many
+// generated positions.
+#include <gtest/gtest.h>
+
+#include "eval/evaluate.h"
+#include "eval/fast_evaluate.h"
+#include "eval_fixture.h"
+#include "position_generator.h"
+
+namespace {
+
+void expectSameWindows(const WindowBoard& a, const WindowBoard& b) {
+    ASSERT_EQ(a.board.cells, b.board.cells);
+    ASSERT_EQ(a.key, b.key);
+    ASSERT_EQ(a.templateOf, b.templateOf);
+    ASSERT_EQ(a.matched, b.matched);
+}
+
+TEST(WindowBoard, PlacingAndLiftingStonesMatchesAFreshLoad) {
+    EvalGame g;
+    std::mt19937 rng(7);
+    for (int32_t round = 0; round < 300; ++round) {
+        Board target = generatePosition(rng, static_cast<PositionKind>(round % 5));
+        Board start;
+        if (round % 5 != static_cast<int32_t>(PositionKind::NoRing)) resetBoard(start);
+        WindowBoard wb, fresh;
+        loadWindowBoard(wb, start);
+        for (int32_t c = 0; c < BoardCells; ++c)
+            if (target.cells[c] != start.cells[c]) setWindowCell(wb, c / BoardSide, c % BoardSide, target.cells[c]);
+        loadWindowBoard(fresh, target);
+        expectSameWindows(wb, fresh);
+        // A stone on a ring corner, as the root may place, then lifted again.
+        setWindowCell(wb, 0, 0, CellOpponent);
+        setWindowCell(wb, 0, 0, target.at(0, 0));
+        expectSameWindows(wb, fresh);
+    }
+}
+
+TEST(FastEvaluation, MatchesThePlainEvaluation) {
+    EvalGame plain, fast;
+    EvalScratch scratch;
+    std::mt19937 rng(2024);
+    WindowBoard wb;
+    CandidateList expected, got;
+    const int32_t positions = sanitizedBuild ? 2000 : 20000;
+    for (int32_t i = 0; i < positions; ++i) {
+        const auto kind = static_cast<PositionKind>(i % static_cast<int32_t>(PositionKind::Count));
+        Board board = generatePosition(rng, kind);
+        if (i % 97 == 0) board.set(0, 0, CellOpponent);  // the root's stone on a stale cell
+        const int32_t side = i % 2 ? CellOwn : CellOpponent;
+        loadWindowBoard(wb, board);
+        const int32_t want = evaluatePosition(*plain.game, board, expected, side);
+        ASSERT_EQ(evaluateWindowBoard(*fast.game, wb, got, side, scratch), want) << "position " << i;
+        ASSERT_EQ(got, expected) << "position " << i;
+        ASSERT_EQ(leafValue(*fast.game, wb, side, scratch), want) << "position " << i;
+    }
+    // Every call counts one evaluation and says the same things.
+    EXPECT_EQ(fast.game->scoreBoardCount, 2 * plain.game->scoreBoardCount);
+    std::vector<std::string> twice;
+    for (const auto& line : plain.output()) twice.insert(twice.end(), 2, line);
+    EXPECT_EQ(fast.output(), twice);
+}
+
+}  // namespace
