@@ -7,14 +7,19 @@ bool onBoard(int32_t c) { return c >= PlayFirst && c <= PlayLast; }
 }  // namespace
 
 int32_t mostinarow(int32_t side, const Board& board, Move cell) {
-    // Line directions as (dx, dy) per unit of offset i: row, column, diagonal, anti-diagonal.
-    constexpr int32_t Dirs[4][2] = {{1, 0}, {0, 1}, {1, 1}, {-1, 1}};
-    for (const auto& d : Dirs) {
+    // Per line: the step (dx, dy) per unit of offset i, and which coordinates
+    // vary along it and so are tested against the playing area.
+    struct Line {
+        int32_t dx, dy;
+        bool testX, testY;
+    };
+    constexpr Line Lines[4] = {{1, 0, true, false}, {0, 1, false, true}, {1, 1, true, true}, {-1, 1, true, true}};
+    for (const Line& l : Lines) {
         int32_t run = 0;
         for (int32_t i = -4; i <= 4; ++i) {
-            int32_t x = cell.x + d[0] * i, y = cell.y + d[1] * i;
+            const int32_t x = cell.x + l.dx * i, y = cell.y + l.dy * i;
             // Off-board positions lie only at the span's ends: skip, never break the run.
-            if (!onBoard(x) || !onBoard(y)) continue;
+            if ((l.testX && !onBoard(x)) || (l.testY && !onBoard(y))) continue;
             if (board.at(x, y) != side) run = 0;
             else if (++run == 5) return 1;
         }

@@ -52,6 +52,11 @@ TEST(MostInARow, Cases) {
         {"(3,18) diagonal, four on board", line(1, 16, 1, 1, 4, O), {3, 18}, O, 0},
         {"five not through the cell", line(8, 8, 1, 0, 5, O), {8, 9}, O, 0},
         {"five beyond the span", line(8, 8, 1, 0, 5, O) + line(3, 8, 1, 0, 1, O), {3, 8}, O, 0},
+        // Only the coordinates that vary along a line are tested: a column
+        // beyond the playing area (reachable on a board that never saw
+        // START) still counts along its length.
+        {"column off the playing area", line(21, 3, 0, 1, 5, O), {21, 5}, O, 1},
+        {"row off the playing area", line(3, 21, 1, 0, 5, O), {5, 21}, O, 1},
     };
     for (const auto& c : cases) {
         Board board{};
