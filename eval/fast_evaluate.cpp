@@ -25,7 +25,6 @@ bool fileMatches(GameState& game, const WindowBoard& wb, EvalScratch& s) {
     game.scoreBoardCount = wrapAdd(game.scoreBoardCount, 1);
     s.matchCount.fill(0);
     s.bestTemplate = {};
-    int32_t any = 0;
     for (int32_t word = 0; word < MatchWords; ++word)
         for (uint64_t bits = wb.matched[word]; bits; bits &= bits - 1) {
             const int32_t w = word * 64 + __builtin_ctzll(bits);
@@ -33,9 +32,8 @@ bool fileMatches(GameState& game, const WindowBoard& wb, EvalScratch& s) {
             s.matchesByScore[t.rank][s.matchCount[t.rank]++] = static_cast<uint16_t>(w);
             int32_t& best = t.owner == CellOwn ? s.bestTemplate.own : s.bestTemplate.opponent;
             best = std::max<int32_t>(best, t.score);
-            any = 1;
         }
-    return any;
+    return s.bestTemplate.own || s.bestTemplate.opponent;
 }
 
 // One candidate per candidate offset of the matches of ranks first..last (of
@@ -63,7 +61,7 @@ void generate(const WindowBoard& wb, EvalScratch& s, int32_t first, int32_t last
             const WindowGeometry& g = geometry[w];
             const uint8_t info = static_cast<uint8_t>(g.direction | t.owner << 4);
             for (int32_t e = 0; e < t.count; ++e) {
-                const int16_t cell = static_cast<int16_t>(g.cell[0] + t.offset[e] * g.step);
+                const int16_t cell = static_cast<int16_t>(g.origin + t.offset[e] * g.step);
                 s.list[++n] = {cell, t.score, info};
                 if (!combining) continue;
                 const int32_t slot = slotOf(cell, t.owner);
@@ -162,14 +160,10 @@ int32_t leafValue(GameState& game, const WindowBoard& wb, int32_t side, EvalScra
     }
     // A side's best is its best template score, unless that is an open three
     // down to a two, which crossings of its own threats can raise.
-    BestScores best = scratch.bestTemplate;
+    const BestScores& best = scratch.bestTemplate;
     auto combining = [](int32_t score) { return score >= LevelTwo && score <= LevelOpenThree; };
-    for (int32_t owner : {CellOwn, CellOpponent}) {
-        int32_t& b = owner == CellOwn ? best.own : best.opponent;
-        if (!combining(b)) continue;
-        generate(wb, scratch, FirstCombiningRank, LastCombiningRank, owner);
-        const BestScores raised = applyBonuses(scratch);
-        b = std::max(b, owner == CellOwn ? raised.own : raised.opponent);
-    }
-    return positionValue(best, side);
+    const bool own = combining(best.own), opponent = combining(best.opponent);
+    if (!own && !opponent) return positionValue(best, side);
+    generate(wb, scratch, FirstCombiningRank, LastCombiningRank, own && opponent ? 0 : own ? CellOwn : CellOpponent);
+    return positionValue(higher(best, applyBonuses(scratch)), side);
 }

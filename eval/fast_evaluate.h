@@ -9,6 +9,7 @@
 
 #include "eval/selection.h"
 #include "eval/window_board.h"
+#include "templates/templates.h"
 
 // One candidate in four bytes, so that generation and the sort move little.
 struct CompactCandidate {
@@ -23,8 +24,8 @@ struct EvalScratch {
     std::vector<CompactCandidate> list;  // 1-based, in generation order
     int32_t count = 0;
     // Matched windows by score, best first, in scan order within each score.
-    std::array<std::array<uint16_t, WindowSlots>, 8> matchesByScore;
-    std::array<int32_t, 8> matchCount{};
+    std::array<std::array<uint16_t, WindowSlots>, TemplateScoreRanks> matchesByScore;
+    std::array<int32_t, TemplateScoreRanks> matchCount{};
     BestScores bestTemplate;  // best template score of each side
     // Per cell and owner: directions seen and the chain of combinable candidates.
     std::array<uint32_t, 2 * BoardCells> slotEpoch{};

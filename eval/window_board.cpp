@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "eval/scoreboard.h"
 #include "templates/templates.h"
 
 namespace {
@@ -17,23 +18,19 @@ struct Tables {
     std::array<std::vector<CellWindow>, BoardCells> windowsOf;
 
     Tables() {
-        constexpr int32_t dx[5] = {0, 1, 0, 1, -1}, dy[5] = {0, 0, 1, 1, 1};
         for (int32_t x0 = 0; x0 <= 21; ++x0)
             for (int32_t y0 = 0; y0 <= 21; ++y0)
                 for (int32_t d = 1; d <= 4; ++d) {
                     const int32_t w = (x0 * 22 + y0) * 4 + d - 1;
-                    WindowGeometry& g = geometry[w];
-                    g = {x0, y0, d, {}, static_cast<int16_t>(dx[d] * BoardSide + dy[d])};
                     scanned[w] = d != 4 || (x0 >= 5 && y0 <= 15);
-                    for (int32_t i = 0; i < 6; ++i) {
-                        int32_t x = x0 + i * dx[d], y = y0 + i * dy[d];
-                        // Unscanned direction-4 slots may point outside the array.
-                        if (x < 0 || y >= BoardSide) continue;
-                        g.cell[i] = static_cast<int16_t>(x * BoardSide + y);
-                        if (scanned[w])
-                            windowsOf[g.cell[i]].push_back(
-                                {static_cast<uint16_t>(w), static_cast<uint8_t>(2 * (5 - i))});
-                    }
+                    if (!scanned[w]) continue;
+                    WindowGeometry& g = geometry[w];
+                    g.origin = static_cast<int16_t>(x0 * BoardSide + y0);
+                    g.step = static_cast<int16_t>(directionDx[d] * BoardSide + directionDy[d]);
+                    g.direction = d;
+                    for (int32_t i = 0; i < 6; ++i)
+                        windowsOf[g.origin + i * g.step].push_back(
+                            {static_cast<uint16_t>(w), static_cast<uint8_t>(2 * (5 - i))});
                 }
     }
 };
@@ -46,7 +43,6 @@ const Tables& tables() {
 }  // namespace
 
 const std::array<WindowGeometry, WindowSlots>& windowGeometry() { return tables().geometry; }
-bool windowScanned(int32_t w) { return tables().scanned[w]; }
 
 void loadWindowBoard(WindowBoard& wb, const Board& board) {
     const Tables& t = tables();
@@ -57,7 +53,8 @@ void loadWindowBoard(WindowBoard& wb, const Board& board) {
         wb.templateOf[w] = 0;
         if (!t.scanned[w]) continue;
         uint32_t key = 0;
-        for (int32_t i = 0; i < 6; ++i) key = key * 4 + static_cast<uint32_t>(board.cells[t.geometry[w].cell[i]]);
+        const WindowGeometry& g = t.geometry[w];
+        for (int32_t i = 0; i < 6; ++i) key = key * 4 + static_cast<uint32_t>(board.cells[g.origin + i * g.step]);
         wb.key[w] = static_cast<uint16_t>(key);
         wb.templateOf[w] = static_cast<uint8_t>(windowIndex[key]);
         if (wb.templateOf[w]) wb.matched[w >> 6] |= uint64_t{1} << (w & 63);

@@ -22,14 +22,13 @@ struct WindowBoard {
 };
 
 struct WindowGeometry {
-    int32_t x0, y0, direction;
-    std::array<int16_t, 6> cell;  // board index (x * 27 + y) of positions 1..6
-    int16_t step;                 // board index difference from one position to the next
+    int16_t origin;     // board index (x * 27 + y) of the first cell
+    int16_t step;       // board index difference from one cell to the next
+    int32_t direction;  // 1..4
 };
 
-// The scanned windows; valid[w] is false for direction-4 slots never scanned.
+// Where each scanned window lies; slots never scanned are never read.
 const std::array<WindowGeometry, WindowSlots>& windowGeometry();
-bool windowScanned(int32_t w);
 
 void loadWindowBoard(WindowBoard& wb, const Board& board);
 // Sets one cell to code, keeping every window that holds it up to date.

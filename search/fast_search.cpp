@@ -3,11 +3,11 @@
 // are reused: no board copies and no allocation once warmed up.
 #include <algorithm>
 #include <memory>
-#include <string>
 
 #include "eval/fast_evaluate.h"
 #include "platform/platform.h"
 #include "search/five_in_row.h"
+#include "search/node_rules.h"
 #include "search/search.h"
 #include "search/time_control.h"
 
@@ -20,14 +20,6 @@ struct SearchContext {
     std::array<CandidateList, MaxPly + 1> lists;
     EvalScratch scratch;
 };
-
-int32_t winValue(int32_t side, int32_t maxDepth, int32_t ply) {
-    int32_t value = (maxDepth - ply + 11) * 500;
-    return side == CellOwn ? value : -value;
-}
-
-int32_t node(SearchContext& ctx, GameState& game, Move move, int32_t side, int32_t depth, int32_t alpha,
-             int32_t beta, std::vector<Candidate>& rootResults, int32_t maxDepth);
 
 // Places the node's stone for as long as the node lives.
 struct PlacedStone {
@@ -57,13 +49,7 @@ int32_t node(SearchContext& ctx, GameState& game, Move move, int32_t side, int32
     CandidateList& list = ctx.lists[std::min(depth, MaxPly)];
     const int32_t value = evaluateWindowBoard(game, ctx.wb, list, side, ctx.scratch);
     int32_t n = candidateCount(list);
-    if (root && n == 1) {
-        rootResults.resize(2);
-        rootResults[1].x = list[1].x;
-        rootResults[1].y = list[1].y;
-        rootResults[1].score = value;
-        return 1;
-    }
+    if (root && n == 1) return singleRootResult(rootResults, list[1], value);
     n = assignDepthLimits(game, list, n, ply, depthPenalty(game, n));
     if (n == 0 && !root) return value;
 
@@ -79,8 +65,7 @@ int32_t node(SearchContext& ctx, GameState& game, Move move, int32_t side, int32
             rootResults[i].score = child;
             alpha = child;
             int32_t ms = tickDiff(game.platform->tick(), start);
-            sendMessage(game, "Node " + std::to_string(i) + " of " + std::to_string(n) + " Finished: " +
-                                  std::to_string(ms) + "ms");
+            reportRootProgress(game, i, n, ms);
         }
         return n;
     }

@@ -1,21 +1,15 @@
 #include <algorithm>
-#include <string>
 
 #include "eval/evaluate.h"
 #include "platform/platform.h"
 #include "search/five_in_row.h"
+#include "search/node_rules.h"
 #include "search/search.h"
 #include "search/time_control.h"
 
 namespace {
 
 Move cellOf(const Candidate& c) { return {c.x, c.y}; }
-
-// Sooner wins, and wins under a larger limit, are worth more.
-int32_t winValue(int32_t side, int32_t maxDepth, int32_t ply) {
-    int32_t value = (maxDepth - ply + 11) * 500;
-    return side == CellOwn ? value : -value;
-}
 
 }  // namespace
 
@@ -40,13 +34,7 @@ int32_t minmaxWith(const Evaluator& evaluate, GameState& game, Move move, int32_
 
     const int32_t value = evaluate(game, copy, list, side);
     int32_t n = candidateCount(list);
-    if (root && n == 1) {
-        rootResults.resize(2);
-        rootResults[1].x = list[1].x;
-        rootResults[1].y = list[1].y;
-        rootResults[1].score = value;
-        return 1;
-    }
+    if (root && n == 1) return singleRootResult(rootResults, list[1], value);
     n = assignDepthLimits(game, list, n, ply, depthPenalty(game, n));
     if (n == 0 && !root) return value;
 
@@ -63,8 +51,7 @@ int32_t minmaxWith(const Evaluator& evaluate, GameState& game, Move move, int32_
             rootResults[i].score = child;
             alpha = child;
             int32_t ms = tickDiff(game.platform->tick(), start);
-            sendMessage(game, "Node " + std::to_string(i) + " of " + std::to_string(n) +
-                                  " Finished: " + std::to_string(ms) + "ms");
+            reportRootProgress(game, i, n, ms);
         }
         return n;
     }

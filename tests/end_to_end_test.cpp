@@ -4,13 +4,13 @@
 #include <set>
 #include <string>
 
-#include "brain_process.h"
+#include "piped_brain.h"
 
 namespace {
 
 constexpr int ReplyTimeoutMs = 10000;
 
-std::string reply(BrainProcess& brain, const std::string& command) {
+std::string reply(PipedBrain& brain, const std::string& command) {
     brain.send(command + "\r\n");
     std::string line;
     EXPECT_TRUE(brain.readReply(line, ReplyTimeoutMs)) << "no reply to " << command;
@@ -26,7 +26,7 @@ bool legalMove(const std::string& move, std::set<std::string>& taken) {
 }
 
 TEST(EndToEnd, PlaysAGameOverPipes) {
-    BrainProcess brain;
+    PipedBrain brain;
     std::string line;
     ASSERT_TRUE(brain.readLine(line, ReplyTimeoutMs));
     EXPECT_EQ(line, "MESSAGE started!");
@@ -52,7 +52,7 @@ TEST(EndToEnd, PlaysAGameOverPipes) {
 }
 
 TEST(EndToEnd, CarriageReturnAloneEndsALineAtOnce) {
-    BrainProcess brain;
+    PipedBrain brain;
     brain.send("START 20\r");
     std::string line;
     ASSERT_TRUE(brain.readReply(line, ReplyTimeoutMs));
@@ -63,7 +63,7 @@ TEST(EndToEnd, CarriageReturnAloneEndsALineAtOnce) {
 }
 
 TEST(EndToEnd, EndOfInputEndsTheBrain) {
-    BrainProcess brain;
+    PipedBrain brain;
     brain.send("START 20\r\nBOARD\r\n5,5,1");
     brain.closeInput();
     EXPECT_EQ(brain.waitExit(ReplyTimeoutMs), 0);

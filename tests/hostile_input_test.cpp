@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "brain_process.h"
+#include "piped_brain.h"
 #include "reply_grammar.h"
 
 namespace {
@@ -89,7 +89,7 @@ class HostileInput : public ::testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostileInput, BrainSurvives) {
     const HostileCase& c = GetParam();
-    BrainProcess brain;
+    PipedBrain brain;
     brain.send(c.input);
     if (c.endInput) brain.closeInput();
     else brain.send("ABOUT\r\n");

@@ -67,8 +67,7 @@ bool spawnBrain(BrainProcess& p, const std::string& cmd, std::string& error) {
     return true;
 }
 
-bool sendLine(BrainProcess& p, const std::string& text) {
-    std::string data = text + "\r\n";
+bool sendBytes(BrainProcess& p, const std::string& data) {
     for (std::size_t done = 0; done < data.size();) {
         ssize_t n = write(p.toBrain, data.data() + done, data.size() - done);
         if (n < 0 && errno == EINTR) continue;
@@ -78,12 +77,18 @@ bool sendLine(BrainProcess& p, const std::string& text) {
     return true;
 }
 
-ReadResult readLine(BrainProcess& p, Clock::time_point deadline, std::string& line) {
+bool sendLine(BrainProcess& p, const std::string& text) { return sendBytes(p, text + "\r\n"); }
+
+void closeInput(BrainProcess& p) { closeFd(p.toBrain); }
+
+ReadResult readLine(BrainProcess& p, Clock::time_point deadline, std::string& line, bool* crlf) {
     for (;;) {
         std::size_t nl = p.pending.find('\n');
         if (nl != std::string::npos) {
             line = p.pending.substr(0, nl);
-            if (!line.empty() && line.back() == '\r') line.pop_back();
+            const bool endsCrLf = !line.empty() && line.back() == '\r';
+            if (endsCrLf) line.pop_back();
+            if (crlf) *crlf = endsCrLf;
             p.pending.erase(0, nl + 1);
             return ReadResult::Line;
         }
@@ -103,8 +108,7 @@ ReadResult readLine(BrainProcess& p, Clock::time_point deadline, std::string& li
 }
 
 bool reapBrain(BrainProcess& p, int waitMs, std::string& how) {
-    closeFd(p.toBrain);
-    if (p.pid < 0) { how = "not running"; closeFd(p.fromBrain); return false; }
+    if (p.pid < 0) { how = "not running"; closeFd(p.toBrain); closeFd(p.fromBrain); return false; }
     int status = 0;
     auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
     pid_t r;
@@ -121,6 +125,7 @@ bool reapBrain(BrainProcess& p, int waitMs, std::string& how) {
         ok = false;
     }
     p.pid = -1;
+    closeFd(p.toBrain);
     closeFd(p.fromBrain);
     return ok;
 }

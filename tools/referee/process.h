@@ -20,10 +20,14 @@ enum class ReadResult { Line, Timeout, Closed };
 
 // cmd is split at blanks; the first word is looked up in PATH.
 bool spawnBrain(BrainProcess& p, const std::string& cmd, std::string& error);
+bool sendBytes(BrainProcess& p, const std::string& bytes);
 bool sendLine(BrainProcess& p, const std::string& text); // appends CR LF
-// Next line without its CR LF (LF alone also ends a line).
-ReadResult readLine(BrainProcess& p, Clock::time_point deadline, std::string& line);
+void closeInput(BrainProcess& p);
+// Next line without its CR LF (LF alone also ends a line); crlf, when given,
+// tells whether the line ended with CR LF.
+ReadResult readLine(BrainProcess& p, Clock::time_point deadline, std::string& line, bool* crlf = nullptr);
 // Waits up to waitMs for the process to end (killing it after that) and
-// describes how it ended; returns true only for exit status 0.
+// describes how it ended; returns true only for exit status 0. The brain's
+// input stays open while it is waited for, so that only END can end it.
 bool reapBrain(BrainProcess& p, int waitMs, std::string& how);
 void killBrain(BrainProcess& p);

@@ -2,28 +2,27 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-struct BrainProcess {
-    int pid = -1;
-    int toBrain = -1;
-    int fromBrain = -1;
-    std::string pending;  // bytes read but not yet returned as lines
+#include "process.h"
+
+struct PipedBrain {
+    BrainProcess process;
+    bool badEnding = false;  // some line did not end with CR LF
 
     // The brain is the built binary, or the command in QUINTET_BRAIN (split at
     // blanks, for example "wine pbrain-quintet.exe").
-    BrainProcess();
-    ~BrainProcess();
+    PipedBrain();
+    ~PipedBrain();
 
     void send(const std::string& bytes);
     void closeInput();
-    // Next line ending in CR LF, without it; false on time-out or end of output.
-    // A line ending otherwise sets badEnding.
+    // Next line without its CR LF; false on time-out or end of output.
     bool readLine(std::string& line, int timeoutMs);
     // Next line that is not a MESSAGE line.
     bool readReply(std::string& line, int timeoutMs);
-    // Exit status, or -1 if the brain did not exit in time (it is then killed).
+    // 0 when the brain ended with exit status 0 in time, else -1 (it is then killed).
     int waitExit(int timeoutMs);
 
-    bool badEnding = false;
+  private:
+    bool lineBefore(Clock::time_point deadline, std::string& line);
 };
