@@ -8,75 +8,68 @@
 
 namespace {
 
-constexpr int32_t FirstCombiningRank = 2;  // 70 down to 40: the scores a crossing can raise
-constexpr int32_t LastCombiningRank = 5;
+const MatchSet noMatches{};
 
 int32_t ownerOf(const CompactCandidate& c) { return c.info >> 4; }
 int32_t directionOf(const CompactCandidate& c) { return c.info & 15; }
-int32_t slotOf(int32_t cell, int32_t owner) { return cell * 2 + (owner == CellOpponent); }
 
 Candidate expand(const CompactCandidate& c) {
     return {c.cell / BoardSide, c.cell % BoardSide, c.score, directionOf(c), 0, ownerOf(c)};
 }
 
-// Files the matches by score, in scan order within each score, and notes the
-// best template score of each side; returns whether there are any.
-bool fileMatches(GameState& game, const WindowBoard& wb, EvalScratch& s) {
+bool isCrossing(const WindowBoard& wb, int32_t slot) { return wb.crossing[slot >> 6] >> (slot & 63) & 1; }
+
+// Counts one evaluation and notes the best template score of each side;
+// returns whether any window matches.
+bool readBestTemplates(GameState& game, const WindowBoard& wb, EvalScratch& s) {
     game.scoreBoardCount = wrapAdd(game.scoreBoardCount, 1);
-    s.matchCount.fill(0);
     s.bestTemplate = {};
-    for (int32_t word = 0; word < MatchWords; ++word)
-        for (uint64_t bits = wb.matched[word]; bits; bits &= bits - 1) {
-            const int32_t w = word * 64 + __builtin_ctzll(bits);
-            const PackedTemplate& t = packedTemplates[wb.templateOf[w]];
-            s.matchesByScore[t.rank][s.matchCount[t.rank]++] = static_cast<uint16_t>(w);
-            int32_t& best = t.owner == CellOwn ? s.bestTemplate.own : s.bestTemplate.opponent;
-            best = std::max<int32_t>(best, t.score);
-        }
+    for (int32_t k = TemplateScoreRanks - 1; k >= 0; --k) {
+        if (wb.matches[k][0].windows) s.bestTemplate.own = rankScores[k];
+        if (wb.matches[k][1].windows) s.bestTemplate.opponent = rankScores[k];
+    }
     return s.bestTemplate.own || s.bestTemplate.opponent;
 }
 
-// One candidate per candidate offset of the matches of ranks first..last (of
-// one side, when onlyOwner is set), in the order generation makes them. For
-// the scores a crossing can raise, notes the directions each side threatens
-// each cell in, and where in the list those candidates start and end.
-void generate(const WindowBoard& wb, EvalScratch& s, int32_t first, int32_t last, int32_t onlyOwner) {
+// Appends one candidate per candidate offset of the rank-k matches, in the
+// order generation makes them. Candidates on a crossing slot are chained per
+// slot, in list order, for the bonus walk.
+void appendRank(const WindowBoard& wb, EvalScratch& s, int32_t k) {
     const auto& geometry = windowGeometry();
-    size_t needed = 1;
-    for (int32_t k = first; k <= last; ++k) needed += 4 * static_cast<size_t>(s.matchCount[k]);
-    if (s.list.size() < needed) s.list.resize(needed);
+    const size_t needed = static_cast<size_t>(s.count + wb.candidates[k]) + 1;
+    if (s.list.size() < needed) s.list.resize(needed), s.nextInSlot.resize(needed);
+    const bool combining = k >= FirstCombiningRank && k <= LastCombiningRank;
+    int32_t n = s.count;
+    forEachMatch(wb.matches[k][0], wb.matches[k][1], [&](int32_t w) {
+        const PackedTemplate& t = packedTemplates[wb.templateOf[w]];
+        const WindowGeometry& g = geometry[w];
+        const uint8_t info = static_cast<uint8_t>(g.direction | t.owner << 4);
+        for (int32_t e = 0; e < t.count; ++e) {
+            const int16_t cell = static_cast<int16_t>(g.origin + t.offset[e] * g.step);
+            s.list[++n] = {cell, t.score, info};
+            if (!combining) continue;
+            const int32_t slot = threatSlot(cell, t.owner);
+            if (!isCrossing(wb, slot)) continue;
+            if (s.slotEpoch[slot] != s.epoch) s.slotEpoch[slot] = s.epoch, s.firstInSlot[slot] = 0;
+            s.nextInSlot[n] = 0;
+            if (s.firstInSlot[slot] == 0) s.firstInSlot[slot] = n;
+            else s.nextInSlot[s.lastInSlot[slot]] = n;
+            s.lastInSlot[slot] = n;
+            s.crossing.push_back(n);
+        }
+    });
+    s.count = n;
+}
+
+// The candidates scoring 40 and more, in generation order.
+void generateNamed(const WindowBoard& wb, EvalScratch& s) {
     if (++s.epoch == 0) {
         s.slotEpoch.fill(0);
         s.epoch = 1;
     }
-    int32_t n = 0;
-    s.combiningFrom = 1;
-    for (int32_t k = first; k <= last; ++k) {
-        const bool combining = k >= FirstCombiningRank && k <= LastCombiningRank;
-        if (k == FirstCombiningRank) s.combiningFrom = n + 1;
-        for (int32_t m = 0; m < s.matchCount[k]; ++m) {
-            const uint16_t w = s.matchesByScore[k][m];
-            const PackedTemplate& t = packedTemplates[wb.templateOf[w]];
-            if (onlyOwner && t.owner != onlyOwner) continue;
-            const WindowGeometry& g = geometry[w];
-            const uint8_t info = static_cast<uint8_t>(g.direction | t.owner << 4);
-            for (int32_t e = 0; e < t.count; ++e) {
-                const int16_t cell = static_cast<int16_t>(g.origin + t.offset[e] * g.step);
-                s.list[++n] = {cell, t.score, info};
-                if (!combining) continue;
-                const int32_t slot = slotOf(cell, t.owner);
-                if (s.slotEpoch[slot] != s.epoch) {
-                    s.slotEpoch[slot] = s.epoch;
-                    s.directions[slot] = 0;
-                    s.firstInSlot[slot] = 0;
-                }
-                s.directions[slot] |= static_cast<uint8_t>(1 << g.direction);
-            }
-        }
-        if (k == LastCombiningRank) s.combiningTo = n;
-    }
-    if (last < LastCombiningRank) s.combiningTo = n;
-    s.count = n;
+    s.count = 0;
+    s.crossing.clear();
+    for (int32_t k = 0; k <= LastCombiningRank; ++k) appendRank(wb, s, k);
 }
 
 // Only candidates of one side on one cell, in different directions, can
@@ -84,23 +77,10 @@ void generate(const WindowBoard& wb, EvalScratch& s, int32_t first, int32_t last
 // the pair walk over the whole list would have it. Returns the best raised
 // score of each side (0 when nothing was raised).
 BestScores applyBonuses(EvalScratch& s) {
-    s.crossing.clear();
-    if (s.nextInSlot.size() < static_cast<size_t>(s.count) + 1) s.nextInSlot.resize(static_cast<size_t>(s.count) + 1);
-    for (int32_t i = s.combiningFrom; i <= s.combiningTo; ++i) {
-        const CompactCandidate& c = s.list[i];
-        const int32_t slot = slotOf(c.cell, ownerOf(c));
-        const uint8_t d = s.directions[slot];
-        if ((d & (d - 1)) == 0) continue;  // a single direction: nothing to cross
-        s.nextInSlot[i] = 0;
-        if (s.firstInSlot[slot] == 0) s.firstInSlot[slot] = i;
-        else s.nextInSlot[s.lastInSlot[slot]] = i;
-        s.lastInSlot[slot] = i;
-        s.crossing.push_back(i);
-    }
     BestScores raised;
     for (int32_t a : s.crossing) {
         CompactCandidate& A = s.list[a];
-        for (int32_t b = s.firstInSlot[slotOf(A.cell, ownerOf(A))]; b; b = s.nextInSlot[b]) {
+        for (int32_t b = s.firstInSlot[threatSlot(A.cell, ownerOf(A))]; b; b = s.nextInSlot[b]) {
             const CompactCandidate& B = s.list[b];
             if (directionOf(B) == directionOf(A)) continue;
             const int32_t score = combinationBonus(A.score, B.score);
@@ -115,16 +95,75 @@ BestScores applyBonuses(EvalScratch& s) {
     return raised;
 }
 
+// The best raise on one crossing slot, read off its counts. The slot's first
+// candidate in list order has its best rank and meets, first, one of the best
+// rank in another direction: no later candidate there is raised higher.
+int32_t bestRaiseAt(const WindowBoard& wb, int32_t slot) {
+    const auto& byDirection = wb.threats[slot];
+    int32_t top = CombiningRanks, topDirections = 0;
+    for (int32_t r = 0; r < CombiningRanks && !topDirections; ++r)
+        for (int32_t d = 0; d < 4; ++d)
+            if (threatCount(byDirection[d], r)) top = r, topDirections |= 1 << d;
+    int32_t partner = top;
+    if ((topDirections & (topDirections - 1)) == 0) {
+        partner = CombiningRanks;
+        for (int32_t d = 0; d < 4; ++d)
+            if (!(topDirections >> d & 1))
+                for (int32_t r = top; r < partner; ++r)
+                    if (threatCount(byDirection[d], r)) partner = r;
+    }
+    return combinationBonus(rankScores[top + FirstCombiningRank], rankScores[partner + FirstCombiningRank]);
+}
+
+// The best raised score of each side (0 when nothing is raised).
+BestScores bestRaises(const WindowBoard& wb) {
+    BestScores raised;
+    for (int32_t word = 0; word < CrossingWords; ++word)
+        for (uint64_t bits = wb.crossing[word]; bits; bits &= bits - 1) {
+            const int32_t slot = word * 64 + __builtin_ctzll(bits);
+            int32_t& best = slot & 1 ? raised.opponent : raised.own;
+            best = std::max(best, bestRaiseAt(wb, slot));
+        }
+    return raised;
+}
+
 BestScores higher(BestScores a, BestScores b) { return {std::max(a.own, b.own), std::max(a.opponent, b.opponent)}; }
 
-// The specified sort, carried out only as far as the selection reads: the
-// segments it leaves are disjoint, so sorting one before another, or not at
-// all, changes nothing in the positions that are read.
-struct LazySort {
+constexpr int32_t FirstCountedRank = LastCombiningRank + 1;
+
+// The list as the sort takes it: the candidates generated so far, which a
+// crossing may have raised, record by record; those scoring 30 and 20, which
+// nothing raises, by count alone.
+void loadSort(const WindowBoard& wb, EvalScratch& s) {
+    CandidateSort& cs = s.sort;
+    int32_t total = s.count;
+    for (int32_t k = FirstCountedRank; k < TemplateScoreRanks; ++k) total += wb.candidates[k];
+    beginCandidateSort(cs, total);
+    for (int32_t g = 1; g <= s.count; ++g) appendExplicit(cs, g, s.list[g].score);
+    for (int32_t k = FirstCountedRank; k < TemplateScoreRanks; ++k)
+        if (wb.candidates[k]) appendCounted(cs, rankScores[k], wb.candidates[k]);
+}
+
+// The sorted list as the selection reads it: off the emulated sort while the
+// records read have their identity; once a counted one is reached, the
+// counted ranks are generated and the plain sort of the whole list takes
+// over, carried out only as far as the selection reads. Its segments are
+// disjoint, so sorting one before another, or not at all, changes nothing in
+// the positions that are read.
+struct SortedReader {
+    const WindowBoard& wb;
     EvalScratch& s;
-    int32_t finalBelow = 1;  // positions below this are in place
+    bool plain = false;
+    int32_t finalBelow = 1;  // plain: positions below this are in place
 
     Candidate operator()(int32_t k) {
+        if (!plain) {
+            const int32_t place = sortedPlace(s.sort, k);
+            if (place != Counted) return expand(s.list[place]);
+            plain = true;
+            for (int32_t r = FirstCountedRank; r < TemplateScoreRanks; ++r) appendRank(wb, s, r);
+            s.pendingSegments.assign(1, {1, s.count});
+        }
         while (k >= finalBelow) {
             auto [lo, hi] = s.pendingSegments.back();
             s.pendingSegments.pop_back();
@@ -144,17 +183,17 @@ struct LazySort {
 
 int32_t evaluateWindowBoard(GameState& game, const WindowBoard& wb, CandidateList& out, int32_t side,
                             EvalScratch& scratch) {
-    fileMatches(game, wb, scratch);
-    generate(wb, scratch, 0, TemplateScoreRanks - 1, 0);
+    readBestTemplates(game, wb, scratch);
+    generateNamed(wb, scratch);
     const BestScores best = higher(scratch.bestTemplate, applyBonuses(scratch));
-    scratch.pendingSegments.assign(1, {1, scratch.count});
-    if (selectCandidatesFrom(scratch.count, LazySort{scratch}, out) == 0)
+    loadSort(wb, scratch);
+    if (selectCandidatesFrom(scratch.sort.count, SortedReader{wb, scratch}, out) == 0)
         sendMessage(game, "no moves found to return");
     return positionValue(best, side);
 }
 
 int32_t leafValue(GameState& game, const WindowBoard& wb, int32_t side, EvalScratch& scratch) {
-    if (!fileMatches(game, wb, scratch)) {
+    if (!readBestTemplates(game, wb, scratch)) {
         sendMessage(game, "no moves found to return");
         return positionValue({}, side);
     }
@@ -162,8 +201,6 @@ int32_t leafValue(GameState& game, const WindowBoard& wb, int32_t side, EvalScra
     // down to a two, which crossings of its own threats can raise.
     const BestScores& best = scratch.bestTemplate;
     auto combining = [](int32_t score) { return score >= LevelTwo && score <= LevelOpenThree; };
-    const bool own = combining(best.own), opponent = combining(best.opponent);
-    if (!own && !opponent) return positionValue(best, side);
-    generate(wb, scratch, FirstCombiningRank, LastCombiningRank, own && opponent ? 0 : own ? CellOwn : CellOpponent);
-    return positionValue(higher(best, applyBonuses(scratch)), side);
+    if (!combining(best.own) && !combining(best.opponent)) return positionValue(best, side);
+    return positionValue(higher(best, bestRaises(wb)), side);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "eval/candidate_sort.h"
 #include "eval/selection.h"
 #include "eval/window_board.h"
 #include "templates/templates.h"
@@ -23,20 +24,16 @@ struct CompactCandidate {
 struct EvalScratch {
     std::vector<CompactCandidate> list;  // 1-based, in generation order
     int32_t count = 0;
-    // Matched windows by score, best first, in scan order within each score.
-    std::array<std::array<uint16_t, WindowSlots>, TemplateScoreRanks> matchesByScore;
-    std::array<int32_t, TemplateScoreRanks> matchCount{};
     BestScores bestTemplate;  // best template score of each side
-    // Per cell and owner: directions seen and the chain of combinable candidates.
-    std::array<uint32_t, 2 * BoardCells> slotEpoch{};
-    std::array<uint8_t, 2 * BoardCells> directions{};
-    std::array<int32_t, 2 * BoardCells> firstInSlot{};
-    std::array<int32_t, 2 * BoardCells> lastInSlot{};
+    // Per threat slot: the chain, in list order, of its candidates while it is crossing.
+    std::array<uint32_t, ThreatSlots> slotEpoch{};
+    std::array<int32_t, ThreatSlots> firstInSlot{};
+    std::array<int32_t, ThreatSlots> lastInSlot{};
     std::vector<int32_t> nextInSlot;
-    std::vector<int32_t> crossing;  // candidates on a cell its side threatens in two directions
-    int32_t combiningFrom = 1, combiningTo = 0;  // the candidates scoring 70 down to 40
+    std::vector<int32_t> crossing;  // list places of candidates on a crossing slot, in list order
     uint32_t epoch = 0;
-    std::vector<std::pair<int32_t, int32_t>> pendingSegments;
+    CandidateSort sort;
+    std::vector<std::pair<int32_t, int32_t>> pendingSegments;  // of the plain sort
 };
 
 // Full evaluation: fills out exactly as evaluatePosition does for wb.board.

@@ -1,11 +1,11 @@
 #include "eval/window_board.h"
 
-#include <vector>
-
 #include "eval/scoreboard.h"
 #include "templates/templates.h"
 
 namespace {
+
+constexpr int32_t MaxWindowsPerCell = 24;  // six positions in each of four directions
 
 struct CellWindow {
     uint16_t window;
@@ -15,9 +15,10 @@ struct CellWindow {
 struct Tables {
     std::array<WindowGeometry, WindowSlots> geometry{};
     std::array<bool, WindowSlots> scanned{};
-    std::array<std::vector<CellWindow>, BoardCells> windowsOf;
+    std::array<std::array<CellWindow, MaxWindowsPerCell>, BoardCells> windowsOf{};
+    std::array<uint8_t, BoardCells> windowCount{};
 
-    Tables() {
+    constexpr Tables() {
         for (int32_t x0 = 0; x0 <= 21; ++x0)
             for (int32_t y0 = 0; y0 <= 21; ++y0)
                 for (int32_t d = 1; d <= 4; ++d) {
@@ -28,36 +29,66 @@ struct Tables {
                     g.origin = static_cast<int16_t>(x0 * BoardSide + y0);
                     g.step = static_cast<int16_t>(directionDx[d] * BoardSide + directionDy[d]);
                     g.direction = d;
-                    for (int32_t i = 0; i < 6; ++i)
-                        windowsOf[g.origin + i * g.step].push_back(
-                            {static_cast<uint16_t>(w), static_cast<uint8_t>(2 * (5 - i))});
+                    for (int32_t i = 0; i < 6; ++i) {
+                        const int32_t c = g.origin + i * g.step;
+                        windowsOf[c][windowCount[c]++] = {static_cast<uint16_t>(w), static_cast<uint8_t>(2 * (5 - i))};
+                    }
                 }
     }
 };
 
-const Tables& tables() {
-    static const Tables t;
-    return t;
+constexpr Tables tables;
+
+// Files window w, whose template is t, in (Sign 1) or out (Sign -1) of the
+// match sets and the threat counts.
+template <int32_t Sign>
+void fileWindow(WindowBoard& wb, int32_t w, int32_t t) {
+    const PackedTemplate& p = packedTemplates[t];
+    MatchSet& set = wb.matches[p.rank][sideIndex(p.owner)];
+    const int32_t word = w >> 6;
+    set.words[word] ^= uint64_t{1} << (w & 63);
+    if (Sign > 0) set.nonEmpty |= 1u << word;
+    else if (!set.words[word]) set.nonEmpty &= ~(1u << word);
+    set.windows += Sign;
+    wb.candidates[p.rank] += Sign * p.count;
+    if (p.rank < FirstCombiningRank || p.rank > LastCombiningRank) return;
+    const WindowGeometry& g = tables.geometry[w];
+    const uint32_t one = 1u << 8 * (p.rank - FirstCombiningRank);
+    for (int32_t e = 0; e < p.count; ++e) {
+        const int32_t slot = threatSlot(g.origin + p.offset[e] * g.step, p.owner);
+        auto& byDirection = wb.threats[slot];
+        uint32_t& counts = byDirection[g.direction - 1];
+        const bool had = counts != 0;
+        counts += Sign > 0 ? one : 0u - one;
+        if (had == (counts != 0)) continue;  // the slot's directions stay as they were
+        const int32_t directions = (byDirection[0] != 0) + (byDirection[1] != 0) + (byDirection[2] != 0) +
+                                   (byDirection[3] != 0);
+        const uint64_t bit = uint64_t{1} << (slot & 63);
+        if (directions >= 2) wb.crossing[slot >> 6] |= bit;
+        else wb.crossing[slot >> 6] &= ~bit;
+    }
 }
 
 }  // namespace
 
-const std::array<WindowGeometry, WindowSlots>& windowGeometry() { return tables().geometry; }
+const std::array<WindowGeometry, WindowSlots>& windowGeometry() { return tables.geometry; }
 
 void loadWindowBoard(WindowBoard& wb, const Board& board) {
-    const Tables& t = tables();
     wb.board = board;
-    wb.matched.fill(0);
+    wb.matches = {};
+    wb.candidates = {};
+    wb.threats = {};
+    wb.crossing = {};
     for (int32_t w = 0; w < WindowSlots; ++w) {
         wb.key[w] = 0;
         wb.templateOf[w] = 0;
-        if (!t.scanned[w]) continue;
+        if (!tables.scanned[w]) continue;
         uint32_t key = 0;
-        const WindowGeometry& g = t.geometry[w];
+        const WindowGeometry& g = tables.geometry[w];
         for (int32_t i = 0; i < 6; ++i) key = key * 4 + static_cast<uint32_t>(board.cells[g.origin + i * g.step]);
         wb.key[w] = static_cast<uint16_t>(key);
         wb.templateOf[w] = static_cast<uint8_t>(windowIndex[key]);
-        if (wb.templateOf[w]) wb.matched[w >> 6] |= uint64_t{1} << (w & 63);
+        if (wb.templateOf[w]) fileWindow<1>(wb, w, wb.templateOf[w]);
     }
 }
 
@@ -66,13 +97,16 @@ void setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code) {
     const uint32_t before = static_cast<uint32_t>(wb.board.cells[c]), after = static_cast<uint32_t>(code);
     if (before == after) return;
     wb.board.cells[c] = code;
-    for (const CellWindow& cw : tables().windowsOf[c]) {
-        const uint32_t key = wb.key[cw.window] - (before << cw.shift) + (after << cw.shift);
+    const uint32_t change = after - before;  // wraps when the code falls: the key sum still comes out right
+    const auto& windows = tables.windowsOf[c];
+    for (int32_t k = 0; k < tables.windowCount[c]; ++k) {
+        const CellWindow cw = windows[k];
+        const uint32_t key = (wb.key[cw.window] + (change << cw.shift)) & 0xfff;
         wb.key[cw.window] = static_cast<uint16_t>(key);
-        const uint8_t t = static_cast<uint8_t>(windowIndex[key]);
+        const uint8_t t = static_cast<uint8_t>(windowIndex[key]), old = wb.templateOf[cw.window];
+        if (t == old) continue;
         wb.templateOf[cw.window] = t;
-        const uint64_t bit = uint64_t{1} << (cw.window & 63);
-        if (t) wb.matched[cw.window >> 6] |= bit;
-        else wb.matched[cw.window >> 6] &= ~bit;
+        if (old) fileWindow<-1>(wb, cw.window, old);
+        if (t) fileWindow<1>(wb, cw.window, t);
     }
 }

@@ -8,17 +8,52 @@
 #include <cstdint>
 
 #include "protocol/game_state.h"
+#include "templates/templates.h"
 
 // Windows in scan order: origin x0, then y0 (0..21 each), then direction 1..4.
 // Slots of direction-4 windows that are never scanned stay unmatched.
 constexpr int32_t WindowSlots = 22 * 22 * 4;
 constexpr int32_t MatchWords = (WindowSlots + 63) / 64;
+static_assert(MatchWords <= 32, "one summary bit per word");
+
+// The matched windows of one template score rank and one side, in scan order.
+struct MatchSet {
+    std::array<uint64_t, MatchWords> words{};
+    uint32_t nonEmpty = 0;  // bit i set when words[i] != 0
+    int32_t windows = 0;
+    bool operator==(const MatchSet&) const = default;
+};
+
+// Index of a side's match sets: CellOwn 0, CellOpponent 1.
+inline int32_t sideIndex(int32_t owner) { return owner - CellOwn; }
+
+// The template ranks a crossing can raise: 70, 60, 50 and 40.
+constexpr int32_t FirstCombiningRank = 2;
+constexpr int32_t LastCombiningRank = 5;
+constexpr int32_t CombiningRanks = LastCombiningRank - FirstCombiningRank + 1;
+
+// One threat slot per cell and side: the candidates of one side on one cell.
+constexpr int32_t ThreatSlots = 2 * BoardCells;
+constexpr int32_t CrossingWords = (ThreatSlots + 63) / 64;
+inline int32_t threatSlot(int32_t cell, int32_t owner) { return cell * 2 + sideIndex(owner); }
+// How many candidates of combining rank r (0 for 70) one direction of a slot holds.
+inline int32_t threatCount(uint32_t direction, int32_t r) { return direction >> 8 * r & 0xff; }
 
 struct WindowBoard {
     Board board{};
     std::array<uint16_t, WindowSlots> key{};
     std::array<uint8_t, WindowSlots> templateOf{};  // 0: no template
-    std::array<uint64_t, MatchWords> matched{};     // bit w set when templateOf[w] != 0
+    // Kept by setWindowCell whenever a window's template changes: its window
+    // in the set of its rank and side, its candidate offsets in the count of
+    // its rank.
+    std::array<std::array<MatchSet, 2>, TemplateScoreRanks> matches{};
+    std::array<int32_t, TemplateScoreRanks> candidates{};
+    // Per threat slot, the candidates scoring 70 down to 40 (the scores a
+    // crossing can raise) by direction, one byte per rank from the best; a
+    // slot is crossing while they lie in two directions or more. Both kept
+    // with the match sets.
+    std::array<std::array<uint32_t, 4>, ThreatSlots> threats{};
+    std::array<uint64_t, CrossingWords> crossing{};
 };
 
 struct WindowGeometry {
@@ -33,3 +68,13 @@ const std::array<WindowGeometry, WindowSlots>& windowGeometry();
 void loadWindowBoard(WindowBoard& wb, const Board& board);
 // Sets one cell to code, keeping every window that holds it up to date.
 void setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code);
+
+// Calls f(w) for every window set in any of the given sets, in scan order.
+template <typename F>
+void forEachMatch(const MatchSet& a, const MatchSet& b, F f) {
+    for (uint32_t words = a.nonEmpty | b.nonEmpty; words; words &= words - 1) {
+        const int32_t word = __builtin_ctz(words);
+        for (uint64_t bits = a.words[word] | b.words[word]; bits; bits &= bits - 1)
+            f(word * 64 + __builtin_ctzll(bits));
+    }
+}

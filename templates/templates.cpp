@@ -176,13 +176,12 @@ int32_t buildTemplates() {
         windowIndex[key] = n;
     }
 
-    constexpr int32_t scoresBestFirst[TemplateScoreRanks] = {190, 180, 70, 60, 50, 40, 30, 20};
     packedTemplates = {};
     for (int32_t n = 1; n <= templateCount; ++n) {
         const Template& t = templates[n];
         PackedTemplate& p = packedTemplates[n];
         p.score = static_cast<uint8_t>(t.score);
-        while (scoresBestFirst[p.rank] != t.score) ++p.rank;
+        while (rankScores[p.rank] != t.score) ++p.rank;
         p.owner = static_cast<uint8_t>(t.owner);
         p.count = static_cast<uint8_t>(t.emptyCount);
         for (int32_t k = 1; k <= t.emptyCount; ++k) p.offset[k - 1] = static_cast<uint8_t>(t.emptyPos[k]);

@@ -34,6 +34,7 @@ struct PackedTemplate {
     std::array<uint8_t, 4> offset{};
 };
 constexpr int32_t TemplateScoreRanks = 8;
+constexpr std::array<int32_t, TemplateScoreRanks> rankScores = {190, 180, 70, 60, 50, 40, 30, 20};
 extern std::array<PackedTemplate, TemplateSlots> packedTemplates;
 
 // Builds the table and the window index; returns the number of templates.

@@ -13,7 +13,10 @@ void expectSameWindows(const WindowBoard& a, const WindowBoard& b) {
     ASSERT_EQ(a.board.cells, b.board.cells);
     ASSERT_EQ(a.key, b.key);
     ASSERT_EQ(a.templateOf, b.templateOf);
-    ASSERT_EQ(a.matched, b.matched);
+    ASSERT_EQ(a.matches, b.matches);
+    ASSERT_EQ(a.candidates, b.candidates);
+    ASSERT_EQ(a.threats, b.threats);
+    ASSERT_EQ(a.crossing, b.crossing);
 }
 
 TEST(WindowBoard, PlacingAndLiftingStonesMatchesAFreshLoad) {

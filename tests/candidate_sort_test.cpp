@@ -1,0 +1,63 @@
+// The candidate sort on keys against the plain candidate sort: the same
+// record at every position, ties included, on many random lists.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "eval/candidate_sort.h"
+#include "eval/candidates.h"
+
+namespace {
+
+// Scores as generation leaves them: blocks of falling template scores, a
+// few raised by crossings, long runs of 30 and 20 at the end; or any even
+// scores in any order.
+std::vector<int32_t> randomScores(std::mt19937& rng, bool generationLike) {
+    auto uniform = [&](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(rng); };
+    std::vector<int32_t> scores;
+    if (!generationLike) {
+        const int32_t alphabet = uniform(1, 6), n = uniform(0, 80);
+        for (int32_t k = 0; k < n; ++k) scores.push_back(20 + 10 * uniform(0, alphabet - 1) + 2 * uniform(0, 1));
+        return scores;
+    }
+    constexpr int32_t templateScores[] = {190, 180, 70, 60, 50, 40, 30, 20};
+    for (int32_t s : templateScores) {
+        const int32_t n = uniform(0, s <= 30 ? 150 : s == 50 ? 60 : 12);
+        for (int32_t k = 0; k < n; ++k) {
+            const bool raised = s >= 40 && s <= 70 && uniform(0, 9) == 0;
+            scores.push_back(raised ? s + 2 * uniform(1, 4) : s);
+        }
+    }
+    return scores;
+}
+
+TEST(CandidateSort, PlacesEveryRecordAsThePlainSortDoes) {
+    std::mt19937 rng(11);
+    CandidateSort cs;
+    const int32_t rounds = 30000;
+    for (int32_t round = 0; round < rounds; ++round) {
+        const std::vector<int32_t> scores = randomScores(rng, round % 4 != 0);
+        const int32_t n = static_cast<int32_t>(scores.size());
+        WorkingList plain(1);
+        for (int32_t k = 0; k < n; ++k) plain.push_back({k + 1, 0, scores[k], 0, 0, 0});
+        sortCandidates(plain, 1, n);
+        beginCandidateSort(cs, n);
+        for (int32_t k = 0; k < n; ++k) {
+            if (scores[k] > CountedScoreMax) {
+                appendExplicit(cs, k + 1, scores[k]);
+                continue;
+            }
+            int32_t end = k + 1;  // a run of one counted score
+            while (end < n && scores[end] == scores[k]) ++end;
+            appendCounted(cs, scores[k], end - k);
+            k = end - 1;
+        }
+        // Every position, in the order the selection reads them.
+        for (int32_t k = 1; k <= n; ++k) {
+            const int32_t want = plain[k].score > CountedScoreMax ? plain[k].x : Counted;
+            ASSERT_EQ(sortedPlace(cs, k), want) << "round " << round << " position " << k;
+        }
+    }
+}
+
+}  // namespace
