@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs, with apt-get, what building quintet needs and this machine lacks.
+#   tools/install-deps.sh brain   cmake and a C++ compiler
+#   tools/install-deps.sh test    the same, GoogleTest and Google Benchmark
+set -euo pipefail
+mode=${1:-brain}
+
+need=()
+command -v cmake >/dev/null || need+=(cmake)
+command -v c++ >/dev/null || command -v g++ >/dev/null || need+=(g++)
+case $mode in
+    brain) ;;
+    test)
+        [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
+        [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
+        ;;
+    *) echo "usage: $0 brain|test" >&2; exit 2 ;;
+esac
+[ ${#need[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then sudo=()
+elif command -v sudo >/dev/null; then sudo=(sudo)
+else
+    echo "missing: ${need[*]}; as root, run: apt-get install -y ${need[*]}" >&2
+    exit 1
+fi
+echo "installing ${need[*]}" >&2
+"${sudo[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "${need[@]}"
