@@ -50,6 +50,7 @@ export function createController({ spawn, now, onChange = () => {} }) {
   }
 
   function askBrain() {
+    if (session.failed) freshBrain('after a failure');
     const lines = brainRequest({ moves: st.moves, brainFirst: st.brainFirst, brainKnows });
     if (brainTurnMs !== st.turnMs) { session.send(`INFO timeout_turn ${st.turnMs}`); brainTurnMs = st.turnMs; }
     lines.forEach(session.send);
@@ -96,7 +97,10 @@ export function createController({ spawn, now, onChange = () => {} }) {
   }
 
   function onEvent(ev) {
-    if (ev.type === 'ready') st.brainReady = true;
+    if (ev.type === 'ready') {
+      st.brainReady = true;
+      if (st.thinking) st.thinking.since = now(); // the request is posted only now
+    }
     else if (ev.type === 'message') {
       const p = st.thinking && parseProgress(ev.text);
       if (p) st.thinking.progress = p;
@@ -171,7 +175,6 @@ export function createController({ spawn, now, onChange = () => {} }) {
   // After a refused reply or a failed brain: ask for the same move again.
   function retry() {
     if (st.phase !== 'halted') return false;
-    if (session.failed) freshBrain('after a failure');
     st.problem = null;
     st.phase = 'you';
     if (brainToMove()) askBrain();

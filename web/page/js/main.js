@@ -52,8 +52,10 @@ function statusText() {
 // announces a new state, not every tenth of a second.
 function clockText() {
   if (st.phase !== 'thinking' || !st.brainReady) return '';
+  const ms = performance.now() - st.thinking.since;
   const p = st.thinking.progress;
-  return `${((performance.now() - st.thinking.since) / 1000).toFixed(1)} s${p ? ` · root move ${p.done} of ${p.of}` : ''}`;
+  $('status-clock').classList.toggle('over', ms > st.thinking.turnMs);
+  return `${(ms / 1000).toFixed(1)} s${p ? ` · root move ${p.done} of ${p.of}` : ''}${ms > st.thinking.turnMs ? ` · over its ${st.thinking.turnMs / 1000} s` : ''}`;
 }
 
 function renderStatus() {
@@ -168,7 +170,8 @@ function render() {
   $('first-hint').hidden = first === st.brainFirst;
   $('turn-time').value = String(st.turnMs);
   if ($('turn-time').value !== String(st.turnMs)) addTurnOption(st.turnMs);
-  $('brain-name').textContent = st.brainName ? describeBrain(st.brainName) : (st.brainReady ? 'The brain is ready.' : 'Loading the brain…');
+  $('brain-name').textContent = st.session.failed ? 'The brain is not running.'
+    : st.brainName ? describeBrain(st.brainName) : (st.brainReady ? 'The brain is ready.' : 'Loading the brain…');
   const hash = encodeGame(st);
   if (hash !== location.hash) history.replaceState(null, '', hash);
   writtenHash = location.hash;

@@ -197,3 +197,18 @@ test('a full board is a draw', () => {
   assert.equal(st.phase, 'over');
   assert.equal(c.play(0, 0), false);
 });
+
+test('after a failed brain, undo and play go to a new brain', () => {
+  const { f, c, st } = readyGame();
+  playOut(f, c, [[9, 9], [10, 10], [8, 8]]);
+  f.take();
+  f.onFailure('out of memory');
+  assert.equal(c.undo(), true);
+  assert.equal(coords(st), '9,9 10,10');
+  c.play(7, 7);
+  assert.equal(f.spawned, 2);
+  assert.equal(st.phase, 'thinking');
+  f.say('MESSAGE started!');
+  assert.deepEqual(f.take(), ['START 20', 'INFO timeout_turn 1000', 'INFO timeout_match 0', 'ABOUT',
+    'BOARD', '9,9,2', '10,10,1', '7,7,2', 'DONE']);
+});
