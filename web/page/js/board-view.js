@@ -56,6 +56,7 @@ export function createBoardView(svg, { onPlay }) {
 
   let view = null;
   let at = { x: 9, y: 9 };
+  let cursorMoved = false;
   const cellOf = (target) => (target && target.dataset && target.dataset.x !== undefined
     ? { x: Number(target.dataset.x), y: Number(target.dataset.y) } : null);
   const empty = (c) => view && !view.cells[c.y * SIZE + c.x];
@@ -64,6 +65,9 @@ export function createBoardView(svg, { onPlay }) {
     at = c;
     cursor.setAttribute('x', LEFT + c.x * CELL + 2);
     cursor.setAttribute('y', TOP + c.y * CELL + 2);
+  }
+  function describeCursor() {
+    if (cursorMoved) svg.setAttribute('aria-label', `Board, cursor on ${at.x},${at.y}, ${empty(at) ? 'empty' : 'taken'}. Enter plays there.`);
   }
   function showHover(c) {
     if (!c || !view || !view.canPlay || !empty(c)) { hover.setAttribute('visibility', 'hidden'); return; }
@@ -81,7 +85,8 @@ export function createBoardView(svg, { onPlay }) {
     if (step) {
       e.preventDefault();
       moveCursor({ x: Math.min(SIZE - 1, Math.max(0, at.x + step[0])), y: Math.min(SIZE - 1, Math.max(0, at.y + step[1])) });
-      svg.setAttribute('aria-label', `Cursor on ${at.x},${at.y}, ${empty(at) ? 'empty' : 'taken'}. Enter plays there.`);
+      cursorMoved = true;
+      describeCursor();
     } else if (e.key === 'Enter' || e.key === ' ') {
       e.preventDefault();
       onPlay(at.x, at.y);
@@ -135,6 +140,7 @@ export function createBoardView(svg, { onPlay }) {
       for (const c of line) el('circle', { cx: cx(c.x), cy: cy(c.y), r: 15.5 }, winLayer);
     }
     showHover(null);
+    describeCursor();
   }
 
   return { render };
