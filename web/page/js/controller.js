@@ -63,11 +63,14 @@ export function createController({ spawn, now, onChange = () => {} }) {
     const index = st.moves.length;
     st.moves.push(move);
     st.cells[cellIndex(move.x, move.y)] = (index % 2) + 1;
-    const r = resultAfter(st.cells, move, index);
-    if (r) {
-      st.result = r.draw ? r : { winner: move.brain ? 'brain' : 'you', lines: r.lines };
-      st.phase = 'over';
-    }
+    end(resultAfter(st.cells, move, index), move);
+  }
+
+  // A result of the game rules, said as who won, after `last`.
+  function end(result, last) {
+    if (!result) return;
+    st.result = result.draw ? result : { winner: last.brain ? 'brain' : 'you', lines: result.lines };
+    st.phase = 'over';
   }
 
   function halt(kind, text) {
@@ -131,11 +134,7 @@ export function createController({ spawn, now, onChange = () => {} }) {
     st.result = null;
     st.problem = restored.error ? { kind: 'notice', text: `Shared game cut short: ${restored.error}.` } : null;
     st.phase = 'you';
-    if (restored.result) {
-      const last = st.moves[st.moves.length - 1];
-      st.result = restored.result.draw ? restored.result : { winner: last.brain ? 'brain' : 'you', lines: restored.result.lines };
-      st.phase = 'over';
-    }
+    end(restored.result, st.moves[st.moves.length - 1]);
     if (st.thinking || session.failed || brainClockMs > BRAIN_CLOCK_LIMIT_MS) freshBrain('new game');
     else if (!startedOnly) { session.send(START_LINE); brainKnows = 0; startedOnly = true; }
     st.thinking = null;
