@@ -40,7 +40,7 @@ if [ ! -f "$out/cmake/CMakeCache.txt" ]; then
         exit 1
     }
 fi
-cmake --build "$out/cmake" -j 8 --target brain-worker pbrain-quintet-node quintet-bench-node
+cmake --build "$out/cmake" -j 8 --target brain-worker pbrain-quintet-node quintet-bench-node position-transcripts
 
 rm -rf "$out/site" "$out/node"
 mkdir -p "$out/site" "$out/node"
