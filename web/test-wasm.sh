@@ -20,8 +20,8 @@ positions=$out/tests/positions
 rm -rf "$positions"
 mkdir -p "$positions"
 node "$out/cmake/web/position-transcripts.js" "$positions" 300
-node web/tests/wasm/compare.js "$native" "$brain" tests/corpus/*.txt "$positions"/*.txt
-node web/tests/wasm/worker_check.js "$native" "$out/site/brain-worker.js"
+node web/tests/wasm/compare.mjs "$native" "$brain" tests/corpus/*.txt "$positions"/*.txt
+node web/tests/wasm/worker_check.mjs "$native" "$out/site/brain-worker.js"
 python3 tools/windows/pipe_check.py node "$brain"
 python3 web/tests/wasm/nonblocking_check.py node "$brain"
 

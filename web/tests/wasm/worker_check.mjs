@@ -3,9 +3,9 @@
 // order, the first line posted back is "MESSAGE started!", every line comes
 // back as one string without CR LF, exactly as the native brain writes it,
 // and after END nothing more is handled.
-//   node worker_check.js <native brain> <brain-worker.js>
+//   node worker_check.mjs <native brain> <brain-worker.js>
 import { Worker } from 'node:worker_threads';
-import { firstDifference, freezeClocks, normalise, run } from './transcripts.js';
+import { firstDifference, freezeClocks, normalise, run } from './transcripts.mjs';
 
 const QuietMs = 1500;  // silence after END that ends the check
 
@@ -21,7 +21,7 @@ require('node:vm').runInThisContext(require('node:fs').readFileSync(workerData, 
 
 const [native, script] = process.argv.slice(2);
 if (!native || !script) {
-  console.error('usage: node worker_check.js <native brain> <brain-worker.js>');
+  console.error('usage: node worker_check.mjs <native brain> <brain-worker.js>');
   process.exit(2);
 }
 

@@ -3,13 +3,13 @@
 // Only the time numbers of MESSAGE lines may differ. Every searching input
 // runs with generous clocks, so that no turn runs out and both searches do
 // the same work whatever the speed of the machine.
-//   node compare.js <native brain> <pbrain-quintet.js> [transcript files...]
-// The files are run after the end-to-end inputs of end_to_end_inputs.js.
+//   node compare.mjs <native brain> <pbrain-quintet.js> [transcript files...]
+// The files are run after the end-to-end inputs of end_to_end_inputs.mjs.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import endToEnd from './end_to_end_inputs.js';
-import { beforeRandomMove, firstDifference, freezeClocks, normalise, RandomMove, run } from './transcripts.js';
+import endToEnd from './end_to_end_inputs.mjs';
+import { beforeRandomMove, firstDifference, freezeClocks, normalise, RandomMove, run } from './transcripts.mjs';
 
 async function compare(c, native, wasm) {
   const [n, w] = await Promise.all([run([native], c.input), run([process.execPath, wasm], c.input)]);
@@ -27,7 +27,7 @@ async function compare(c, native, wasm) {
 async function main() {
   const [native, wasm, ...files] = process.argv.slice(2);
   if (!native || !wasm) {
-    console.error('usage: node compare.js <native brain> <pbrain-quintet.js> [transcript files...]');
+    console.error('usage: node compare.mjs <native brain> <pbrain-quintet.js> [transcript files...]');
     process.exit(2);
   }
   const cases = [
