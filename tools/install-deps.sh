@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, what building quintet needs and this machine lacks.
-#   tools/install-deps.sh brain   cmake and a C++ compiler
-#   tools/install-deps.sh test    the same, GoogleTest and Google Benchmark
+#   tools/install-deps.sh brain      cmake and a C++ compiler
+#   tools/install-deps.sh test       the same, GoogleTest and Google Benchmark
+#   tools/install-deps.sh web        the same as brain, emscripten and Node (the page)
+#   tools/install-deps.sh web-test   the same as web, npm, python3 and chromium (its tests)
 set -euo pipefail
 mode=${1:-brain}
 
@@ -14,7 +16,16 @@ case $mode in
         [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
         [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
         ;;
-    *) echo "usage: $0 brain|test" >&2; exit 2 ;;
+    web | web-test)
+        command -v emcc >/dev/null || need+=(emscripten)
+        command -v node >/dev/null || need+=(nodejs)
+        if [ "$mode" = web-test ]; then
+            command -v npm >/dev/null || need+=(npm)
+            command -v python3 >/dev/null || need+=(python3)
+            command -v chromium >/dev/null || [ -n "${CHROME_PATH:-}" ] || need+=(chromium)
+        fi
+        ;;
+    *) echo "usage: $0 brain|test|web|web-test" >&2; exit 2 ;;
 esac
 [ ${#need[@]} -eq 0 ] && exit 0
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the page and serves build-web/site/ on http://127.0.0.1:8020/ (PORT to change it)
+# Installs what is missing, builds the page and serves build-web/site/ on http://127.0.0.1:8020/ (PORT to change it)
 # until interrupted. Any static server will do as well: the folder is the whole site.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/install-deps.sh web
 web/build.sh
 exec node --input-type=module -e '
 import http from "node:http";

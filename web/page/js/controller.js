@@ -6,10 +6,6 @@ import { parseReport, parseProgress } from './report.js';
 import { createSession } from './session.js';
 import { DEFAULT_TURN_MS } from './share.js';
 
-// The brain's match clock counts every search since it started; past this much thinking a
-// new game gets a new brain, so that a long visit does not slowly weaken it.
-const BRAIN_CLOCK_LIMIT_MS = 3600 * 1000;
-
 export function createController({ spawn, now, onChange = () => {} }) {
   const st = {
     moves: [],           // { x, y, brain, ms?, late?, report? }
@@ -25,7 +21,6 @@ export function createController({ spawn, now, onChange = () => {} }) {
   };
   let brainKnows = 0;         // how many of st.moves the brain's board holds, -1 if it is off
   let brainTurnMs = null;     // the turn time the brain was last told
-  let brainClockMs = 0;
   let startedOnly = false;    // START sent and nothing placed since
   let session = null;
 
@@ -39,7 +34,6 @@ export function createController({ spawn, now, onChange = () => {} }) {
     session.send('ABOUT');
     brainTurnMs = st.turnMs;
     brainKnows = 0;
-    brainClockMs = 0;
     startedOnly = true;
   }
 
@@ -90,7 +84,6 @@ export function createController({ spawn, now, onChange = () => {} }) {
       halt('illegal', `The brain's reply was refused: ${check.problem}. The game is paused: undo, ask again, or start a new game.`);
       return;
     }
-    brainClockMs += report.timeMs || 0;
     const limit = asked ? asked.turnMs : st.turnMs;
     const late = elapsed > limit;
     st.phase = 'you';
@@ -135,7 +128,8 @@ export function createController({ spawn, now, onChange = () => {} }) {
     st.problem = restored.error ? { kind: 'notice', text: `Shared game cut short: ${restored.error}.` } : null;
     st.phase = 'you';
     end(restored.result, st.moves[st.moves.length - 1]);
-    if (st.thinking || session.failed || brainClockMs > BRAIN_CLOCK_LIMIT_MS) freshBrain('new game');
+    // START resets the brain's match clock, so an idle brain serves the next game.
+    if (st.thinking || session.failed) freshBrain('new game');
     else if (!startedOnly) { session.send(START_LINE); brainKnows = 0; startedOnly = true; }
     st.thinking = null;
     if (st.phase === 'you' && brainToMove()) askBrain();
