@@ -22,7 +22,7 @@
 #define QUINTET_WRITE ::write
 #endif
 
-ConsolePlatform::ConsolePlatform() : random(std::random_device{}()) {
+ConsolePlatform::ConsolePlatform() : readBuffer(65536), random(std::random_device{}()) {
 #ifdef _WIN32
     // Binary mode: CR LF must be neither doubled on output nor folded on input.
     _setmode(0, _O_BINARY);
@@ -33,19 +33,48 @@ ConsolePlatform::ConsolePlatform() : random(std::random_device{}()) {
 #endif
 }
 
+namespace {
+
+#ifdef _WIN32
+// A pipe that is still open but has nothing to give (a non-blocking pipe):
+// worth waiting for, unlike a closed or failed one.
+bool pipeStillOpen(int fd) {
+    DWORD waiting = 0;
+    return PeekNamedPipe(reinterpret_cast<HANDLE>(_get_osfhandle(fd)), nullptr, 0, nullptr, &waiting, nullptr);
+}
+#endif
+
+// A read or write that could not go ahead now on a non-blocking descriptor:
+// wait until it can, and say whether to try again.
+bool waitUntilReady(int fd, bool forWriting) {
+#ifdef _WIN32
+    // Only a read that failed can get here: retry while the pipe is open.
+    // A full non-blocking pipe takes nothing on write and reports no error.
+    if (!forWriting && !pipeStillOpen(fd)) return false;
+    Sleep(1);
+    return true;
+#else
+    if (errno == EINTR) return true;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+    pollfd p{fd, static_cast<short>(forWriting ? POLLOUT : POLLIN), 0};
+    while (poll(&p, 1, -1) < 0 && errno == EINTR) {
+    }
+    return true;
+#endif
+}
+
+}  // namespace
+
 bool ConsolePlatform::readLine(std::string& line) {
-    char buffer[65536];
     while (!splitter.next(line)) {
         if (inputEnded) return splitter.finish(line);
         // read() returns whatever has arrived, so a line is handed on as soon as its terminator is in.
-        auto got = QUINTET_READ(0, buffer, sizeof buffer);
+        auto got = QUINTET_READ(0, readBuffer.data(), static_cast<unsigned>(readBuffer.size()));
         if (got > 0) {
-            splitter.feed(buffer, static_cast<std::size_t>(got));
+            splitter.feed(readBuffer.data(), static_cast<std::size_t>(got));
             continue;
         }
-#ifndef _WIN32
-        if (got < 0 && errno == EINTR) continue;
-#endif
+        if (got < 0 && waitUntilReady(0, false)) continue;
         inputEnded = true;
     }
     return true;
@@ -60,12 +89,12 @@ void ConsolePlatform::writeLine(std::string_view text) {
     std::size_t left = out.size();
     while (left > 0) {
         auto put = QUINTET_WRITE(1, data, static_cast<unsigned>(left));
-        if (put <= 0) {
-#ifndef _WIN32
-            if (put < 0 && errno == EINTR) continue;
+#ifdef _WIN32
+        if (put == 0 && waitUntilReady(1, true)) continue;
+#else
+        if (put < 0 && waitUntilReady(1, true)) continue;
 #endif
-            return;  // the manager is gone; nothing more can be said
-        }
+        if (put <= 0) return;  // the manager is gone; nothing more can be said
         data += put;
         left -= static_cast<std::size_t>(put);
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <random>
+#include <vector>
 
 #include "platform/line_splitter.h"
 #include "platform/platform.h"
@@ -17,5 +18,6 @@ struct ConsolePlatform final : Platform {
 
     LineSplitter splitter;
     bool inputEnded = false;
+    std::vector<char> readBuffer;  // on the heap: the brain must start under a small stack limit
     std::mt19937 random;
 };

@@ -1,6 +1,6 @@
 #include "platform/line_splitter.h"
 
-#include <cstring>
+#include <algorithm>
 
 void LineSplitter::feed(const char* data, std::size_t size) {
     std::size_t i = 0;
@@ -14,7 +14,8 @@ void LineSplitter::feed(const char* data, std::size_t size) {
         }
         std::size_t end = i;
         while (end < size && data[end] != '\r' && data[end] != '\n') ++end;
-        partial.append(data + i, end - i);
+        if (partial.size() < MaxLineBytes)
+            partial.append(data + i, std::min(end - i, MaxLineBytes - partial.size()));
         if (end == size) break;
         afterCR = data[end] == '\r';
         ready.push_back(std::move(partial));

@@ -1,6 +1,10 @@
 // Splits a byte stream into lines ending at CR, LF or CR LF. A CR ends its
 // line at once; an LF that arrives right after it is dropped then, so a
 // manager that ends lines with CR alone never waits on us.
+//
+// Memory stays bounded whatever arrives: each line keeps only its first
+// MaxLineBytes bytes and the rest is dropped as it comes. No command comes
+// near the cap; a number with more digits than it reads from its kept part.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +12,8 @@
 #include <string>
 
 struct LineSplitter {
+    static constexpr std::size_t MaxLineBytes = 64 * 1024;
+
     std::string partial;
     bool afterCR = false;
     std::deque<std::string> ready;

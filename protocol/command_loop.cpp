@@ -29,9 +29,8 @@ void startGame(GameState& game, std::string_view line) {
 }
 
 void begin(GameState& game) {
-    reply(game, "10,10");
+    reply(game, playOpening(game));
     game.moveCount = wrapAdd(game.moveCount, 1);
-    game.board.set(11, 11, CellOwn);
     game.platform->pause(BeginPauseMs);
 }
 

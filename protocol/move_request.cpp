@@ -26,7 +26,19 @@ Move secondMoveReply(Move o) {
     return reply;
 }
 
+bool playingAreaEmpty(const Board& board) {
+    for (int32_t x = PlayFirst; x <= PlayLast; ++x)
+        for (int32_t y = PlayFirst; y <= PlayLast; ++y)
+            if (board.at(x, y) != CellEmpty) return false;
+    return true;
+}
+
 }  // namespace
+
+std::string playOpening(GameState& game) {
+    game.board.set(OpeningX, OpeningY, CellOwn);
+    return replyText(OpeningX, OpeningY);
+}
 
 std::string replyText(int32_t x, int32_t y) { return cellText(x - 1, y - 1); }
 
@@ -43,6 +55,9 @@ std::string requestMove(GameState& game) {
     game.maxPlySeen = 0;
     report(game, "Move: ", game.moveCount);
     game.moveStartTick = game.platform->tick();
+    // A manager may open an empty game with BOARD and DONE instead of BEGIN:
+    // then we are first to play, and the first player opens next to the centre.
+    if (playingAreaEmpty(game.board)) return playOpening(game);
     if (game.moveCount == 2) return playSecondMove(game, game.lastOpponentMove);
     return searchMove(game);
 }

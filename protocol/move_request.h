@@ -9,6 +9,11 @@
 // the search. Returns the reply line; the brain's stone is then on the board.
 std::string requestMove(GameState& game);
 
+// The first player's opening stone, next to the centre: protocol 10,10.
+constexpr int32_t OpeningX = 11;
+constexpr int32_t OpeningY = 11;
+std::string playOpening(GameState& game);
+
 // The fixed diagonal answer to the opponent's first stone.
 std::string playSecondMove(GameState& game, Move opponent);
 

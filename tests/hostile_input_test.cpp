@@ -42,7 +42,7 @@ const HostileCase cases[] = {
     // 10^n keeps no low 32 bits once n >= 32, so this is TURN 1,0 (no START: a search).
     {"ten_megabyte_turn", "TURN 1" + std::string(10u << 20, '0') + "\r\n", {AnyMove}, false},
     {"ten_megabytes_of_separators_in_board_mode",
-     lines({"START 20", "BOARD", repeat(" ,", 5u << 20), "DONE"}), {"OK", "0,0"}, false},
+     lines({"START 20", "BOARD", repeat(" ,", 5u << 20), "DONE"}), {"OK", "10,10"}, false},
     {"nul_and_control_bytes",
      lines({"START 20", std::string("AB\0OUT", 6), "\x04", "\x01\x02\x1b[2J\x7f\b\t",
             std::string("TURN\0 1,1", 9), "TURN \t3,\t4"}),
@@ -51,7 +51,7 @@ const HostileCase cases[] = {
      {"OK", "UNKNOWN", std::string(identificationLine()), "1,6"}, false},
     {"only_separators",
      lines({"   ,, , ,", "START 20", "BOARD", " , ,, ,", ",,,", "DONE", "TURN  , ,"}),
-     {"UNKNOWN", "OK", "0,0", AnyMove}, false},
+     {"UNKNOWN", "OK", "10,10", AnyMove}, false},
     {"forty_digit_numbers",
      lines({"START 20", "TURN " + Digits40 + "," + Digits40, "TURN 0000000000000000000000000000000000000005,-" + Digits40,
             "TURN 0000000000000000000000000000000000000005,0000000000000000000000000000000000000005",
@@ -66,11 +66,11 @@ const HostileCase cases[] = {
       "ERROR move outside the board", "ERROR move outside the board", "ERROR move outside the board",
       "1,1", AnyMove},
      false},
-    // Ignored stone lines add no move, so DONE is the second move of the game.
+    // Ignored stone lines leave the board empty, so DONE opens the game.
     {"negative_and_odd_owners",
      lines({"START 20", "BOARD", "5,5,-1", "5,5,-2", "6,6,-2147483648", "7,7,$FFFFFFFE", "8,8,0", "8,8,3",
             "DONE"}),
-     {"OK", "0,0"}, false},
+     {"OK", "10,10"}, false},
     {"thousands_of_stones_on_one_cell",
      lines({"START 20", "BOARD", repeat("9,9,1\r\n9,9,2\r\n", 5000) + "DONE"}), {"OK", AnyMove}, false},
     {"start_after_a_half_finished_board",

@@ -40,10 +40,22 @@ TEST(LineSplitter, CrEndsItsLineAtOnce) {
     EXPECT_EQ(split({"A\r", "\r\n"}), (Lines{"A", ""}));
 }
 
-TEST(LineSplitter, LinesSpanChunksAndHaveNoLimit) {
-    std::string big(3'000'000, 'x');
-    EXPECT_EQ(split({"AB", "C", "D\nE"}), (Lines{"ABCD", "E"}));
-    EXPECT_EQ(split({big.substr(0, 1'000'000), big.substr(1'000'000), "\n"}), Lines{big});
+TEST(LineSplitter, LinesSpanChunks) { EXPECT_EQ(split({"AB", "C", "D\nE"}), (Lines{"ABCD", "E"})); }
+
+// A line longer than the cap keeps its first MaxLineBytes bytes, however it
+// arrives; the lines around it are whole.
+TEST(LineSplitter, LongLinesKeepOnlyTheirPrefix) {
+    const std::size_t cap = LineSplitter::MaxLineBytes;
+    const std::string big(3'000'000, 'x'), atCap(cap, 'y');
+    const std::string kept = big.substr(0, cap);
+    EXPECT_EQ(split({big + "\nA"}), (Lines{kept, "A"}));
+    EXPECT_EQ(split({"B\r", big.substr(0, 1'000'000), big.substr(1'000'000), "\r", "\nC"}), (Lines{"B", kept, "C"}));
+    EXPECT_EQ(split({atCap + "\n" + atCap + "z\n"}), (Lines{atCap, atCap}));
+    EXPECT_EQ(split({big}), Lines{kept});  // the last line, without terminator
+
+    LineSplitter s;
+    for (int i = 0; i < 100; ++i) s.feed(big.data(), big.size());
+    EXPECT_EQ(s.partial.size(), cap);
 }
 
 }  // namespace

@@ -9,11 +9,15 @@ Clock::time_point after(int ms) { return Clock::now() + std::chrono::millisecond
 
 }  // namespace
 
-PipedBrain::PipedBrain() {
-    std::signal(SIGPIPE, SIG_IGN);
+bool PipedBrain::isBuiltBinary() {
     const char* command = std::getenv("QUINTET_BRAIN");
+    return !command || !*command;
+}
+
+PipedBrain::PipedBrain(const SpawnOptions& options) {
+    std::signal(SIGPIPE, SIG_IGN);
     std::string error;
-    spawnBrain(process, command && *command ? command : QUINTET_BRAIN_PATH, error);
+    spawnBrain(process, isBuiltBinary() ? QUINTET_BRAIN_PATH : std::getenv("QUINTET_BRAIN"), error, options);
 }
 
 PipedBrain::~PipedBrain() { killBrain(process); }

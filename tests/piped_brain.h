@@ -11,7 +11,8 @@ struct PipedBrain {
 
     // The brain is the built binary, or the command in QUINTET_BRAIN (split at
     // blanks, for example "wine pbrain-quintet.exe").
-    PipedBrain();
+    static bool isBuiltBinary();
+    explicit PipedBrain(const SpawnOptions& options = {});
     ~PipedBrain();
 
     void send(const std::string& bytes);

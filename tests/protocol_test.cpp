@@ -80,9 +80,15 @@ const Transcript transcripts[] = {
     {"opponent opened at 9,9",
      {"START 20", "TURN 9,9"},
      startReply + report(2) + Lines{"MESSAGE move2 10,10", "MESSAGE move2 11,11", "10,10"}},
-    {"board then done on an empty board answers the fresh opponent move 0,0",
-     {"START 20", "BOARD", "DONE"},
-     startReply + report(2) + Lines{"MESSAGE move2 0,0", "MESSAGE move2 1,1", "0,0"}},
+    // A manager that opens an empty game with BOARD and DONE makes us first
+    // player: we open as BEGIN does, with no second-move reply and no search.
+    {"board then done on an empty board opens at 10,10",
+     {"START 20", "BOARD", "DONE"}, startReply + report(2) + Lines{"10,10"}},
+    {"done on an empty board opens at 10,10 in any game state",
+     {"DONE", "START 20", "TURN 4,4", "START 20", "BOARD", "DONE", "START 20", "BOARD", "9,9,3", "DONE"},
+     report(1) + Lines{"10,10"} + startReply + report(2) +
+         Lines{"MESSAGE move2 5,5", "MESSAGE move2 6,6", "5,5"} + startReply + report(2) + Lines{"10,10"} +
+         startReply + report(2) + Lines{"10,10"}},
     {"board mode: commands still work, other lines get no reply",
      {"START 20", "BOARD", "ABOUT", "RESTART", "", "9,9,3", "4,4,2", "BOARD", "x"},
      startReply + Lines{about}},
@@ -127,6 +133,31 @@ TEST(Protocol, StoneLinesPlaceStonesOnlyInsideTheBoard) {
     }
     // START 1, five stones placed, DONE 1, and the brain's own move.
     EXPECT_EQ(g.moveCount, 8);
+}
+
+TEST(Protocol, EmptyBoardOpeningPlacesTheCentreAndLeavesTheMoveCount) {
+    TestGame t;
+    run(t, {"START 20", "BOARD", "DONE"});
+    EXPECT_EQ(t.game->board.at(11, 11), CellOwn);
+    EXPECT_EQ(t.game->moveCount, 2);  // START and DONE; the opening adds nothing
+    EXPECT_TRUE(t.platform->pauses.empty());
+    // The next TURN is the third move and is searched.
+    t.platform->output.clear();
+    handleLine(*t.game, "TURN 11,11");
+    EXPECT_EQ(t.platform->output.at(7), "MESSAGE Move: 3");
+    EXPECT_EQ(t.platform->output.at(8), "MESSAGE Move Start:- 0");
+}
+
+// A board holding only our own stones is no empty board: it takes the search
+// road, from the stale opponent move, as any position with stones does.
+TEST(Protocol, BoardWithOnlyOwnStonesIsSearched) {
+    TestGame t;
+    Lines out = run(t, {"START 20", "BOARD", "9,9,1", "DONE"});
+    ASSERT_GT(out.size(), 12u);
+    EXPECT_EQ(Lines(out.begin(), out.begin() + 11), startReply + report(3) + Lines{"MESSAGE Move Start:- 0"});
+    EXPECT_EQ(out[out.size() - 2].rfind("MESSAGE Forced Recursed ", 0), 0u);
+    for (const auto& line : out) EXPECT_EQ(line.find("move2"), std::string::npos) << line;
+    EXPECT_EQ(t.game->moveCount, 4);
 }
 
 TEST(Protocol, StartResetsTheGameButKeepsLimits) {

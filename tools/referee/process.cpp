@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -26,9 +27,29 @@ std::string describeStatus(int status) {
     return "ended oddly";
 }
 
+// posix_spawn cannot set resource limits, so a limited brain is forked and
+// limits itself before exec.
+pid_t forkWithLimits(char* const* argv, int in, int out, const SpawnOptions& o) {
+    pid_t pid = fork();
+    if (pid != 0) return pid;
+    auto limit = [](int resource, unsigned long long bytes) {
+        if (bytes == 0) return;
+        rlimit r{rlim_t(bytes), rlim_t(bytes)};
+        setrlimit(resource, &r);
+    };
+    limit(RLIMIT_AS, o.addressSpaceBytes);
+    limit(RLIMIT_STACK, o.stackBytes);
+    dup2(in, 0);
+    dup2(out, 1);
+    execvp(argv[0], argv);
+    _exit(127);
+}
+
+void setNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
+
 } // namespace
 
-bool spawnBrain(BrainProcess& p, const std::string& cmd, std::string& error) {
+bool spawnBrain(BrainProcess& p, const std::string& cmd, std::string& error, const SpawnOptions& options) {
     std::vector<std::string> words;
     for (std::size_t i = 0; i < cmd.size();) {
         std::size_t j = cmd.find(' ', i);
@@ -45,12 +66,21 @@ bool spawnBrain(BrainProcess& p, const std::string& cmd, std::string& error) {
     int in[2], out[2];
     if (pipe2(in, O_CLOEXEC) != 0) { error = strerror(errno); return false; }
     if (pipe2(out, O_CLOEXEC) != 0) { error = strerror(errno); close(in[0]); close(in[1]); return false; }
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, in[0], 0);
-    posix_spawn_file_actions_adddup2(&fa, out[1], 1);
-    int rc = posix_spawnp(&p.pid, argv[0], &fa, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
+    // The flag belongs to the brain's ends alone: ours are other open files.
+    if (options.nonBlockingInput) setNonBlocking(in[0]);
+    if (options.nonBlockingOutput) setNonBlocking(out[1]);
+    int rc = 0;
+    if (options.addressSpaceBytes || options.stackBytes) {
+        p.pid = forkWithLimits(argv.data(), in[0], out[1], options);
+        if (p.pid < 0) rc = errno;
+    } else {
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_adddup2(&fa, in[0], 0);
+        posix_spawn_file_actions_adddup2(&fa, out[1], 1);
+        rc = posix_spawnp(&p.pid, argv[0], &fa, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&fa);
+    }
     close(in[0]);
     close(out[1]);
     if (rc != 0) {

@@ -18,8 +18,17 @@ struct BrainProcess {
 
 enum class ReadResult { Line, Timeout, Closed };
 
+// How a brain is started beyond its command: resource limits (0: none) and
+// non-blocking standard streams, as some managers and wrappers hand them over.
+struct SpawnOptions {
+    unsigned long long addressSpaceBytes = 0;
+    unsigned long long stackBytes = 0;
+    bool nonBlockingInput = false;
+    bool nonBlockingOutput = false;
+};
+
 // cmd is split at blanks; the first word is looked up in PATH.
-bool spawnBrain(BrainProcess& p, const std::string& cmd, std::string& error);
+bool spawnBrain(BrainProcess& p, const std::string& cmd, std::string& error, const SpawnOptions& options = {});
 bool sendBytes(BrainProcess& p, const std::string& bytes);
 bool sendLine(BrainProcess& p, const std::string& text); // appends CR LF
 void closeInput(BrainProcess& p);

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the web forms of the brain into build-web/ (and nothing outside it):
+#   build-web/site/                    the static page: web/page/ and brain-worker.js, the whole
+#                                      wasm brain as a classic Web Worker; serve it from anywhere
+#   build-web/node/pbrain-quintet.js   the same brain as a Node command-line program
+#   build-web/node/quintet-bench.js    the bench's searches under Node
+# Needs Debian's emscripten (3.1.6), cmake and node.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=build-web
+
+missing=()
+for tool in emcmake emcc cmake node; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "web/build.sh: missing ${missing[*]} (Debian: apt-get install -y emscripten cmake nodejs)" >&2
+    exit 1
+fi
+[ -d web/page ] || { echo "web/build.sh: web/page/ is missing: nothing to build the site from" >&2; exit 1; }
+
+# emscripten's JS optimiser loads acorn, which Debian keeps in its own node module folder.
+if [ -z "${NODE_PATH:-}" ]; then
+    acorn=$(dpkg -L node-acorn 2>/dev/null | grep -m1 '/acorn/package.json$' || true)
+    NODE_PATH=$(dirname "$(dirname "${acorn:-/usr/share/nodejs/acorn/package.json}")")
+    export NODE_PATH
+fi
+[ -f "$NODE_PATH/acorn/package.json" ] || {
+    echo "web/build.sh: no acorn in NODE_PATH=$NODE_PATH (Debian: apt-get install -y node-acorn)" >&2
+    exit 1
+}
+
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+mkdir -p "$out"
+if [ ! -f "$out/cmake/CMakeCache.txt" ]; then
+    emcmake cmake -S . -B "$out/cmake" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
+        -DQUINTET_TESTS=OFF -DQUINTET_BENCH=OFF -DQUINTET_TOOLS=OFF >"$out/configure.log" 2>&1 || {
+        cat "$out/configure.log" >&2
+        exit 1
+    }
+fi
+cmake --build "$out/cmake" -j 8 --target brain-worker pbrain-quintet-node quintet-bench-node position-transcripts
+
+rm -rf "$out/site" "$out/node"
+mkdir -p "$out/site" "$out/node"
+cp -R web/page/. "$out/site/"
+cp "$out/cmake/web/brain-worker.js" "$out/site/"
+# Executable as it stands, for managers that want one program to start.
+for program in pbrain-quintet:pbrain-quintet-node quintet-bench:quintet-bench-node; do
+    { echo '#!/usr/bin/env node'; cat "$out/cmake/web/${program#*:}.js"; } >"$out/node/${program%%:*}.js"
+    chmod +x "$out/node/${program%%:*}.js"
+done
+echo "built $out/site/ and $out/node/pbrain-quintet.js"

@@ -1,0 +1,184 @@
+// The manager: one game between the person and the brain, driven through a session.
+// No DOM here; the page renders `state` after every `onChange`.
+import { SIZE, cellIndex, isBrainMove, replay, resultAfter } from './game.js';
+import { START_LINE, brainRequest, readMoveReply } from './protocol.js';
+import { parseReport, parseProgress } from './report.js';
+import { createSession } from './session.js';
+import { DEFAULT_TURN_MS } from './share.js';
+
+export function createController({ spawn, now, onChange = () => {} }) {
+  const st = {
+    moves: [],           // { x, y, brain, ms?, late?, report? }
+    cells: new Uint8Array(SIZE * SIZE),
+    brainFirst: false,
+    turnMs: DEFAULT_TURN_MS,
+    phase: 'you',        // 'you' | 'thinking' | 'over' | 'halted'
+    result: null,        // { winner: 'you' | 'brain', lines } | { draw: true }
+    thinking: null,      // { since, turnMs, progress }
+    problem: null,       // { kind: 'illegal' | 'failure' | 'late' | 'notice', text }
+    brainName: null,
+    brainReady: false,
+  };
+  let brainKnows = 0;         // how many of st.moves the brain's board holds, -1 if it is off
+  let brainTurnMs = null;     // the turn time the brain was last told
+  let startedOnly = false;    // START sent and nothing placed since
+  let session = null;
+
+  const changed = () => onChange(st);
+  const brainToMove = () => isBrainMove(st.moves.length, st.brainFirst);
+
+  function greetBrain() {
+    session.send(START_LINE);
+    session.send(`INFO timeout_turn ${st.turnMs}`);
+    session.send('INFO timeout_match 0');
+    session.send('ABOUT');
+    brainTurnMs = st.turnMs;
+    brainKnows = 0;
+    startedOnly = true;
+  }
+
+  function freshBrain(why) {
+    session.restart(why);
+    st.brainReady = false;
+    greetBrain();
+  }
+
+  function askBrain() {
+    if (session.failed) freshBrain('after a failure');
+    const lines = brainRequest({ moves: st.moves, brainFirst: st.brainFirst, brainKnows });
+    if (brainTurnMs !== st.turnMs) { session.send(`INFO timeout_turn ${st.turnMs}`); brainTurnMs = st.turnMs; }
+    lines.forEach(session.send);
+    startedOnly = false;
+    st.phase = 'thinking';
+    st.thinking = { since: now(), turnMs: st.turnMs, progress: null };
+  }
+
+  function place(move) {
+    const index = st.moves.length;
+    st.moves.push(move);
+    st.cells[cellIndex(move.x, move.y)] = (index % 2) + 1;
+    end(resultAfter(st.cells, move, index), move);
+  }
+
+  // A result of the game rules, said as who won, after `last`.
+  function end(result, last) {
+    if (!result) return;
+    st.result = result.draw ? result : { winner: last.brain ? 'brain' : 'you', lines: result.lines };
+    st.phase = 'over';
+  }
+
+  function halt(kind, text) {
+    st.phase = 'halted';
+    st.thinking = null;
+    st.problem = { kind, text };
+    brainKnows = -1;
+  }
+
+  function onMoveReply(ev) {
+    const asked = st.thinking;
+    st.thinking = null;
+    const elapsed = Math.round(ev.at - ev.sentAt);
+    const report = parseReport(ev.messages);
+    const check = readMoveReply(ev.reply, st.cells);
+    if (check.problem) {
+      halt('illegal', `The brain's reply was refused: ${check.problem}. The game is paused: undo, ask again, or start a new game.`);
+      return;
+    }
+    const limit = asked ? asked.turnMs : st.turnMs;
+    const late = elapsed > limit;
+    st.phase = 'you';
+    place({ ...check.move, brain: true, ms: elapsed, late, report });
+    brainKnows = st.moves.length;
+    if (late) st.problem = { kind: 'late', text: `The brain answered after ${elapsed} ms, over its ${limit} ms per move.` };
+  }
+
+  function onEvent(ev) {
+    if (ev.type === 'ready') {
+      st.brainReady = true;
+      if (st.thinking) st.thinking.since = now(); // the request is posted only now
+    }
+    else if (ev.type === 'message') {
+      const p = st.thinking && parseProgress(ev.text);
+      if (p) st.thinking.progress = p;
+      else return; // other diagnostics only change the log, which the page polls
+    } else if (ev.type === 'reply') {
+      if (ev.kind === 'move') {
+        if (st.phase === 'thinking') onMoveReply(ev);
+      } else if (ev.kind === 'about') {
+        st.brainName = ev.reply;
+      } else if (ev.reply !== 'OK') {
+        st.problem = { kind: 'notice', text: `The brain answered "${ev.reply}" to ${ev.request}.` };
+      }
+    } else if (ev.type === 'unexpected') {
+      st.problem = { kind: 'notice', text: `The brain sent "${ev.reply}" when no reply was due.` };
+    } else if (ev.type === 'failure') {
+      halt('failure', `The brain stopped working (${ev.error}). Ask again to start a new one, or start a new game.`);
+    }
+    changed();
+  }
+
+  // A new game, empty or from a shared move list. The brain is reused while it is idle.
+  function begin({ brainFirst = st.brainFirst, turnMs = st.turnMs, moves = [] } = {}) {
+    st.brainFirst = brainFirst;
+    st.turnMs = turnMs;
+    const restored = replay(moves);
+    st.moves = restored.moves.map((m, i) => ({ x: m.x, y: m.y, brain: isBrainMove(i, brainFirst) }));
+    st.cells = restored.cells;
+    st.result = null;
+    st.problem = restored.error ? { kind: 'notice', text: `Shared game cut short: ${restored.error}.` } : null;
+    st.phase = 'you';
+    end(restored.result, st.moves[st.moves.length - 1]);
+    // START resets the brain's match clock, so an idle brain serves the next game.
+    if (st.thinking || session.failed) freshBrain('new game');
+    else if (!startedOnly) { session.send(START_LINE); brainKnows = 0; startedOnly = true; }
+    st.thinking = null;
+    if (st.phase === 'you' && brainToMove()) askBrain();
+    changed();
+  }
+
+  function play(x, y) {
+    if (st.phase !== 'you' || brainToMove() || st.cells[cellIndex(x, y)]) return false;
+    st.problem = null;
+    place({ x, y, brain: false });
+    if (st.phase === 'you') askBrain();
+    changed();
+    return true;
+  }
+
+  // Takes back the person's last move and the brain's reply to it, so that it is the
+  // person's turn again; while the brain thinks, that means a new brain.
+  function undo() {
+    if (!canUndo()) return false;
+    if (st.phase === 'thinking') { freshBrain('undo while thinking'); st.thinking = null; }
+    let n = st.moves.length;
+    while (n > 0 && st.moves[n - 1].brain) n--;
+    n--;
+    for (const m of st.moves.slice(n)) st.cells[cellIndex(m.x, m.y)] = 0;
+    st.moves.length = n;
+    if (brainKnows > n) brainKnows = -1;
+    st.result = null;
+    st.problem = null;
+    st.phase = 'you';
+    changed();
+    return true;
+  }
+
+  function canUndo() { return st.moves.some((m) => !m.brain); }
+
+  // After a refused reply or a failed brain: ask for the same move again.
+  function retry() {
+    if (st.phase !== 'halted') return false;
+    st.problem = null;
+    st.phase = 'you';
+    if (brainToMove()) askBrain();
+    changed();
+    return true;
+  }
+
+  function setTurnMs(ms) { st.turnMs = ms; changed(); }
+
+  session = createSession({ spawn, now, onEvent });
+  st.session = session;
+  greetBrain();
+  return { state: st, begin, play, undo, canUndo, retry, setTurnMs, brainToMove };
+}

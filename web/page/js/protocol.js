@@ -1,0 +1,47 @@
+// The lines the page sends to the brain and the way it reads the brain's move replies.
+import { onBoard, cellIndex, isBrainMove } from './game.js';
+
+export const START_LINE = 'START 20';
+
+// The line that asks for the brain's move, and the lines before it that bring the brain's
+// board up to `moves`. `brainKnows` is how many of `moves` the brain's board holds in order
+// (0 right after START, -1 when its board is no prefix of the game, as after an undo).
+// One move behind, the brain is told the move; otherwise, as a manager without TAKEBACK
+// does, it gets a fresh START and the whole position as BOARD ... DONE, its own stones as
+// owner 1 and the opponent's as owner 2, in move order. An empty board is asked with BEGIN,
+// and a single opponent stone with TURN: BOARD ... DONE would get the brain's reply to an
+// opponent's first stone in the first case and no opening reply in the second.
+export function brainRequest({ moves, brainFirst, brainKnows }) {
+  const n = moves.length;
+  const lines = [];
+  let known = brainKnows;
+  if (known < 0 || (known !== 0 && known !== n - 1)) { lines.push(START_LINE); known = 0; }
+  if (n === 0) return [...lines, 'BEGIN'];
+  const last = moves[n - 1];
+  if (known === n - 1) return [...lines, `TURN ${last.x},${last.y}`];
+  lines.push('BOARD');
+  moves.forEach((m, i) => lines.push(`${m.x},${m.y},${isBrainMove(i, brainFirst) ? 1 : 2}`));
+  lines.push('DONE');
+  return lines;
+}
+
+// Reads a reply to a move request against the position it was asked in:
+// { move } when it is a legal move, { problem } saying what is wrong otherwise.
+export function readMoveReply(reply, cells) {
+  if (/^ERROR\b/.test(reply)) return { problem: `the brain reported an error: ${reply}` };
+  const m = /^\s*(\d{1,9})\s*,\s*(\d{1,9})\s*$/.exec(reply);
+  if (!m) return { problem: `the reply "${reply}" is not a move` };
+  const x = Number(m[1]), y = Number(m[2]);
+  if (!onBoard(x, y)) return { problem: `the move ${x},${y} is off the board` };
+  if (cells[cellIndex(x, y)]) return { problem: `the move ${x},${y} is on a taken cell` };
+  return { move: { x, y } };
+}
+
+// What a line sent to the brain gets back: 'ok', 'move', 'about' or nothing (null).
+export function expectedReply(line) {
+  const key = line.slice(0, 4);
+  if (key === 'STAR') return 'ok';
+  if (key === 'TURN' || key === 'BEGI' || key === 'DONE') return 'move';
+  if (key === 'ABOU') return 'about';
+  return null;
+}

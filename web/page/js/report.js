@@ -1,0 +1,63 @@
+// Reads the brain's MESSAGE lines about one move into what the page shows of its search.
+// Coordinates in these lines are board coordinates, one more than the protocol's.
+
+const ROOT = /^Max Ply Depth Seen: (-?\d+), Co-ords: (-?\d+) - (-?\d+) \((-?\d+)\)$/;
+const PROGRESS = /^Node (\d+) of (\d+) Finished: (-?\d+)ms$/;
+const number = (prefix) => (text) => {
+  if (!text.startsWith(prefix)) return null;
+  const m = /^-?\d+$/.exec(text.slice(prefix.length));
+  return m ? Number(m[0]) : null;
+};
+const moveTime = number('Move Time: ');
+const nodes = number('A-B-minmax count: ');
+// The search's own count; the request's report line with a leading blank is the previous move's.
+const evaluations = number('ScoreBoard Count: ');
+
+export function emptyReport() {
+  return { candidates: [], depth: null, timeMs: null, nodes: null, evaluations: null, timeUps: 0, searched: false, fallback: false };
+}
+
+// Folds one MESSAGE text (without "MESSAGE ") into `report`; returns true if it was one of
+// the search report's lines.
+export function addReportLine(report, text) {
+  let m;
+  if ((m = ROOT.exec(text))) {
+    report.depth = Number(m[1]);
+    report.candidates.push({ x: Number(m[2]) - 1, y: Number(m[3]) - 1, score: Number(m[4]) });
+  } else if ((m = moveTime(text)) !== null) {
+    report.timeMs = m; report.searched = true;
+  } else if ((m = nodes(text)) !== null) {
+    report.nodes = m;
+  } else if ((m = evaluations(text)) !== null) {
+    report.evaluations = m;
+  } else if (text === 'TimeUp, recursing back') {
+    report.timeUps += 1;
+  } else if (text === 'No move to play') {
+    report.fallback = true;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+export function parseReport(texts) {
+  const report = emptyReport();
+  for (const t of texts) addReportLine(report, t);
+  return report;
+}
+
+// "Node 2 of 5 Finished: 40ms": the root search's progress, or null.
+export function parseProgress(text) {
+  const m = PROGRESS.exec(text);
+  return m ? { done: Number(m[1]), of: Number(m[2]) } : null;
+}
+
+// A score short enough for a cell: 70, -170, 1.2k, -100k.
+export function formatScore(score) {
+  const a = Math.abs(score);
+  if (a < 1000) return String(score);
+  const sign = score < 0 ? '-' : '';
+  if (a < 10000) return `${sign}${(Math.floor(a / 100) / 10).toString()}k`;
+  if (a < 1000000) return `${sign}${Math.floor(a / 1000)}k`;
+  return `${sign}${Math.floor(a / 1000000)}M`;
+}

@@ -1,0 +1,59 @@
+// Headless Debian chromium under puppeteer-core, a page server, and the page as the
+// browser tests open it.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { execFileSync } from 'node:child_process';
+import puppeteer from 'puppeteer-core';
+import { serveStatic } from './static-server.js';
+import { instrumentPage } from './exchange.js';
+
+function findChromium() {
+  if (process.env.CHROME_PATH) return process.env.CHROME_PATH;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try { return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim(); } catch { /* next */ }
+  }
+  throw new Error('no chromium found: apt-get install -y chromium, or set CHROME_PATH');
+}
+
+// Serves `site` and starts a browser with a fresh profile. `pageErrors` collects uncaught
+// errors of every page opened through `open`.
+export async function startBrowser(site) {
+  const server = await serveStatic(site);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quintet-chromium-'));
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, pipe: true, userDataDir: profile, args });
+  const pageErrors = [];
+  let loads = 0;
+  return {
+    server,
+    pageErrors,
+    async newPage(viewport = { width: 1280, height: 900 }) {
+      const p = await browser.newPage();
+      await p.setViewport(viewport);
+      await p.evaluateOnNewDocument(instrumentPage);
+      p.on('pageerror', (e) => pageErrors.push(e.message));
+      return p;
+    },
+    // A fresh load with a game in the address (a new query, so never a mere hash change).
+    open: (p, hash = '') => p.goto(`${server.url}?load=${++loads}${hash}`, { waitUntil: 'domcontentloaded' }),
+    async close() {
+      await browser.close();
+      await server.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+      assert.deepEqual(pageErrors, [], 'errors in the page');
+    },
+  };
+}
+
+// What the tests read off the page.
+export const phase = (p) => p.$eval('#status', (e) => e.dataset.phase);
+export const statusText = (p) => p.$eval('#status-text', (e) => e.textContent);
+export const stones = (p) => p.$$eval('.stones circle', (cs) => cs.map((c) => `${c.dataset.x},${c.dataset.y}`));
+export const movesListed = (p) => p.$$eval('#moves li', (ls) => ls.map((l) => `${l.dataset.x},${l.dataset.y},${l.dataset.by}`));
+export const listedCount = (p, n) => p.waitForFunction((k) => document.querySelectorAll('#moves li').length === k, {}, n);
+export const click = (p, x, y) => p.click(`.hits rect[data-x="${x}"][data-y="${y}"]`);
+export const exchange = (p) => p.evaluate(() => window.__test.exchange.slice());

@@ -1,0 +1,63 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { encodeGame, decodeGame } from '../../page/js/share.js';
+import { readyGame } from './fake-brain.js';
+
+const m = (...pairs) => pairs.map(([x, y]) => ({ x, y }));
+
+test('a game survives the address', () => {
+  const games = [
+    { brainFirst: false, turnMs: 1000, moves: [] },
+    { brainFirst: true, turnMs: 500, moves: m([9, 9], [0, 19], [19, 0]) },
+    { brainFirst: false, turnMs: 200, moves: m([10, 10]) },
+  ];
+  for (const g of games) assert.deepEqual(decodeGame(encodeGame(g)), { ...g, error: null });
+  assert.equal(encodeGame(games[1]), '#first=brain&time=500&moves=9,9;0,19;19,0');
+});
+
+test('reading an address by hand or mangled', () => {
+  const d = { brainFirst: false, turnMs: 1000, moves: [], error: null };
+  const cases = [
+    ['', d],
+    ['#', d],
+    ['#moves=1,2', { ...d, moves: m([1, 2]) }],
+    ['#first=brain&moves=1%2C2%3B3%2C4', { ...d, brainFirst: true, moves: m([1, 2], [3, 4]) }],
+    ['#moves=1,2;3,4&time=2000&x=y', { ...d, turnMs: 2000, moves: m([1, 2], [3, 4]) }],
+    ['#first=nobody', { ...d, error: 'unknown first player "nobody"' }],
+    ['#time=10', { ...d, error: 'turn time "10" is not 50..600000 ms' }],
+    ['#time=abc', { ...d, error: 'turn time "abc" is not 50..600000 ms' }],
+    ['#moves=1,2;3;5,6', { ...d, moves: m([1, 2]), error: 'move 2 "3" is not x,y' }],
+    ['#moves=1,2;-3,4', { ...d, moves: m([1, 2]), error: 'move 2 "-3,4" is not x,y' }],
+    ['#moves=%E0%A4%A', { ...d, error: 'unreadable moves' }],
+  ];
+  for (const [hash, want] of cases) assert.deepEqual(decodeGame(hash), want, hash);
+});
+
+test('restoring a shared game: where the brain picks up', () => {
+  const cases = [
+    ['your turn: nothing sent', '#moves=9,9;10,10', [], 'you', null],
+    ['brain\'s turn after one stone: TURN', '#moves=9,9', ['TURN 9,9'], 'thinking', null],
+    ['brain\'s turn later: the position', '#moves=9,9;10,10;8,8', ['BOARD', '9,9,2', '10,10,1', '8,8,2', 'DONE'], 'thinking', null],
+    ['brain opens on an empty board', '#first=brain', ['BEGIN'], 'thinking', null],
+    ['taken cell: the moves before it', '#moves=9,9;10,10;8,8;9,9', ['BOARD', '9,9,2', '10,10,1', '8,8,2', 'DONE'], 'thinking',
+      'Shared game cut short: move 4 (9,9) is on a taken cell.'],
+    ['off the board', '#moves=9,9;25,1', ['TURN 9,9'], 'thinking', 'Shared game cut short: move 2 (25,1) is off the board.'],
+    ['a finished game is shown, not played on', '#moves=0,0;9,9;1,0;9,10;2,0;9,11;3,0;9,12;4,0', [], 'over', null],
+    ['moves after the end are dropped', '#moves=0,0;9,9;1,0;9,10;2,0;9,11;3,0;9,12;4,0;5,5', [], 'over',
+      'Shared game cut short: move 10 (5,5) comes after the end of the game.'],
+  ];
+  for (const [name, hash, lines, phase, problem] of cases) {
+    const { f, c, st } = readyGame();
+    c.begin(decodeGame(hash));
+    assert.deepEqual(f.take(), lines, name);
+    assert.equal(st.phase, phase, name);
+    assert.equal(st.problem?.text ?? null, problem, name);
+  }
+});
+
+test('a restored finished game knows who won', () => {
+  const { c, st } = readyGame();
+  c.begin(decodeGame('#first=brain&moves=0,0;9,9;1,0;9,10;2,0;9,11;3,0;9,12;4,0'));
+  assert.equal(st.result.winner, 'brain');
+  assert.equal(st.result.lines[0].length, 5);
+});
