@@ -1,5 +1,6 @@
 #include "eval/window_board.h"
 
+
 #include "eval/scoreboard.h"
 #include "templates/templates.h"
 
