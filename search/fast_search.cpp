@@ -42,7 +42,7 @@ int32_t node(SearchContext& ctx, GameState& game, Move move, int32_t side, int32
     PlacedStone stone(ctx.wb, move, side);
     if (ply >= maxDepth) return leafValue(game, ctx.wb, side, ctx.scratch);
     if (!root) {
-        if (mostinarow(side, ctx.wb.board, move)) return winValue(side, maxDepth, ply);
+        if (completesFive(side, ctx.wb.board, move)) return winValue(side, maxDepth, ply);
         if (turnTimeUp(game)) return TimeUpValue;
     }
 

@@ -26,3 +26,29 @@ int32_t mostinarow(int32_t side, const Board& board, Move cell) {
     }
     return 0;
 }
+
+int32_t completesFive(int32_t side, const Board& board, Move cell) {
+    if (board.at(cell.x, cell.y) != side) return 0;
+    struct Line {
+        int32_t dx, dy;
+    };
+    constexpr Line Lines[4] = {{1, 0}, {0, 1}, {1, 1}, {-1, 1}};
+    const bool xOn = onBoard(cell.x), yOn = onBoard(cell.y);
+    for (const Line& l : Lines) {
+        if ((l.dx && !xOn) || (l.dy && !yOn)) continue;
+        const int32_t step = l.dx * BoardSide + l.dy, c = Board::index(cell.x, cell.y);
+        int32_t run = 1;
+        for (int32_t i = 1; i <= 4; ++i) {
+            const int32_t x = cell.x + l.dx * i, y = cell.y + l.dy * i;
+            if ((l.dx && !onBoard(x)) || (l.dy && !onBoard(y)) || board.cells[c + i * step] != side) break;
+            ++run;
+        }
+        for (int32_t i = 1; i <= 4; ++i) {
+            const int32_t x = cell.x - l.dx * i, y = cell.y - l.dy * i;
+            if ((l.dx && !onBoard(x)) || (l.dy && !onBoard(y)) || board.cells[c - i * step] != side) break;
+            ++run;
+        }
+        if (run >= 5) return 1;
+    }
+    return 0;
+}

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "eval_fixture.h"
+#include "position_generator.h"
 #include "search/five_in_row.h"
 
 namespace {
@@ -63,6 +64,28 @@ TEST(MostInARow, Cases) {
         resetBoard(board);
         for (const Stone& s : c.stones) board.set(s.x, s.y, s.code);
         EXPECT_EQ(mostinarow(c.side, board, c.cell), c.expected) << c.name;
+        EXPECT_EQ(completesFive(c.side, board, c.cell), c.expected) << c.name;
+    }
+}
+
+// The search's walk against the span scan, on crowded boards with and
+// without the ring, for every cell of the array a candidate can name.
+TEST(MostInARow, WalkingOutAgreesWithTheSpanScan) {
+    std::mt19937 rng(5);
+    for (int32_t round = 0; round < 400; ++round) {
+        const auto kind = round % 2 ? PositionKind::Crowded : PositionKind::NoRing;
+        Board board = generatePosition(rng, kind);
+        // Stones off the playing area, as a stale root move leaves one.
+        for (int32_t k = 0; k < 6; ++k) {
+            const int32_t edge = std::uniform_int_distribution<int32_t>(0, 1)(rng) ? 0 : 21;
+            const int32_t along = std::uniform_int_distribution<int32_t>(0, 21)(rng);
+            board.set(k % 2 ? edge : along, k % 2 ? along : edge, k % 3 ? CellOwn : CellOpponent);
+        }
+        for (int32_t x = 0; x <= 26; ++x)
+            for (int32_t y = 0; y <= 26; ++y)
+                for (int32_t side : {CellOwn, CellOpponent})
+                    ASSERT_EQ(completesFive(side, board, {x, y}), mostinarow(side, board, {x, y}))
+                        << "round " << round << " cell " << x << "," << y;
     }
 }
 
