@@ -40,13 +40,15 @@ void appendRank(const WindowBoard& wb, EvalScratch& s, int32_t k) {
     if (s.list.size() < needed) s.list.resize(needed), s.nextInSlot.resize(needed);
     const bool combining = k >= FirstCombiningRank && k <= LastCombiningRank;
     int32_t n = s.count;
+    CompactCandidate* list = s.list.data();
     forEachMatch(wb.matches[k][0], wb.matches[k][1], [&](int32_t w) {
-        const PackedTemplate& t = packedTemplates[wb.templateOf[w]];
-        const WindowGeometry& g = geometry[w];
+        // Locals, not reads through t and g: the byte stores below may alias them.
+        const PackedTemplate t = packedTemplates[wb.templateOf[w]];
+        const WindowGeometry g = geometry[w];
         const uint8_t info = static_cast<uint8_t>(g.direction | t.owner << 4);
         for (int32_t e = 0; e < t.count; ++e) {
             const int16_t cell = static_cast<int16_t>(g.origin + t.offset[e] * g.step);
-            s.list[++n] = {cell, t.score, info};
+            list[++n] = {cell, t.score, info};
             if (!combining) continue;
             const int32_t slot = threatSlot(cell, t.owner);
             if (!isCrossing(wb, slot)) continue;
