@@ -104,7 +104,7 @@ void setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code) {
         const CellWindow cw = windows[k];
         const uint32_t key = (wb.key[cw.window] + (change << cw.shift)) & 0xfff;
         wb.key[cw.window] = static_cast<uint16_t>(key);
-        const uint8_t t = static_cast<uint8_t>(windowIndex[key]), old = wb.templateOf[cw.window];
+        const uint8_t t = packedWindowIndex[key], old = wb.templateOf[cw.window];
         if (t == old) continue;
         wb.templateOf[cw.window] = t;
         if (old) fileWindow<-1>(wb, cw.window, old);

@@ -8,6 +8,7 @@ TemplateTable templates;
 int32_t templateCount = 0;
 std::array<int32_t, WindowIndexSize> windowIndex;
 std::array<PackedTemplate, TemplateSlots> packedTemplates;
+std::array<uint8_t, WindowIndexSize> packedWindowIndex;
 
 namespace {
 
@@ -176,6 +177,7 @@ int32_t buildTemplates() {
         windowIndex[key] = n;
     }
 
+    for (int32_t key = 0; key < WindowIndexSize; ++key) packedWindowIndex[key] = static_cast<uint8_t>(windowIndex[key]);
     packedTemplates = {};
     for (int32_t n = 1; n <= templateCount; ++n) {
         const Template& t = templates[n];

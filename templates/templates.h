@@ -36,6 +36,10 @@ struct PackedTemplate {
 constexpr int32_t TemplateScoreRanks = 8;
 constexpr std::array<int32_t, TemplateScoreRanks> rankScores = {190, 180, 70, 60, 50, 40, 30, 20};
 extern std::array<PackedTemplate, TemplateSlots> packedTemplates;
+// windowIndex in one byte per key (template numbers stay below 256), a
+// quarter of the cache lines for the search's lookups.
+extern std::array<uint8_t, WindowIndexSize> packedWindowIndex;
+static_assert(TemplateSlots <= 256);
 
 // Builds the table and the window index; returns the number of templates.
 // Safe to call again: it starts from an empty table each time.
