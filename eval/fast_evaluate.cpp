@@ -17,18 +17,37 @@ Candidate expand(const CompactCandidate& c) {
     return {c.cell / BoardSide, c.cell % BoardSide, c.score, directionOf(c), 0, ownerOf(c)};
 }
 
+// Starts a new epoch: every slot's chain, and every touched mark, go stale.
+void nextEpoch(EvalScratch& s) {
+    if (++s.epoch == 0) {
+        s.slotEpoch.fill(0);
+        s.touchEpoch.fill(0);
+        s.epoch = 1;
+    }
+}
+
 bool isCrossing(const WindowBoard& wb, int32_t slot) { return wb.crossing[slot >> 6] >> (slot & 63) & 1; }
 
-// Counts one evaluation and notes the best template score of each side;
-// returns whether any window matches.
-bool readBestTemplates(GameState& game, const WindowBoard& wb, EvalScratch& s) {
+BestScores higher(BestScores a, BestScores b) { return {std::max(a.own, b.own), std::max(a.opponent, b.opponent)}; }
+
+// Matched windows by rank and side.
+using RankCounts = std::array<std::array<int32_t, 2>, TemplateScoreRanks>;
+
+RankCounts rankCounts(const WindowBoard& wb) {
+    RankCounts windows;
+    for (int32_t k = 0; k < TemplateScoreRanks; ++k) windows[k] = {wb.matches[k][0].windows, wb.matches[k][1].windows};
+    return windows;
+}
+
+// Counts one evaluation; the best template score of each side.
+BestScores readBestTemplates(GameState& game, const RankCounts& windows) {
     game.scoreBoardCount = wrapAdd(game.scoreBoardCount, 1);
-    s.bestTemplate = {};
+    BestScores best;
     for (int32_t k = TemplateScoreRanks - 1; k >= 0; --k) {
-        if (wb.matches[k][0].windows) s.bestTemplate.own = rankScores[k];
-        if (wb.matches[k][1].windows) s.bestTemplate.opponent = rankScores[k];
+        if (windows[k][0]) best.own = rankScores[k];
+        if (windows[k][1]) best.opponent = rankScores[k];
     }
-    return s.bestTemplate.own || s.bestTemplate.opponent;
+    return best;
 }
 
 // Appends one candidate per candidate offset of the rank-k matches, in the
@@ -65,10 +84,7 @@ void appendRank(const WindowBoard& wb, EvalScratch& s, int32_t k) {
 
 // The candidates scoring 40 and more, in generation order.
 void generateNamed(const WindowBoard& wb, EvalScratch& s) {
-    if (++s.epoch == 0) {
-        s.slotEpoch.fill(0);
-        s.epoch = 1;
-    }
+    nextEpoch(s);
     s.count = 0;
     s.crossing.clear();
     for (int32_t k = 0; k <= LastCombiningRank; ++k) appendRank(wb, s, k);
@@ -100,8 +116,7 @@ BestScores applyBonuses(EvalScratch& s) {
 // The best raise on one crossing slot, read off its counts. The slot's first
 // candidate in list order has its best rank and meets, first, one of the best
 // rank in another direction: no later candidate there is raised higher.
-int32_t bestRaiseAt(const WindowBoard& wb, int32_t slot) {
-    const auto& byDirection = wb.threats[slot];
+int32_t bestRaiseAt(const ThreatCounts& byDirection) {
     int32_t top = CombiningRanks, topDirections = 0;
     for (int32_t r = 0; r < CombiningRanks && !topDirections; ++r)
         for (int32_t d = 0; d < 4; ++d)
@@ -117,19 +132,63 @@ int32_t bestRaiseAt(const WindowBoard& wb, int32_t slot) {
     return combinationBonus(rankScores[top + FirstCombiningRank], rankScores[partner + FirstCombiningRank]);
 }
 
-// The best raised score of each side (0 when nothing is raised).
-BestScores bestRaises(const WindowBoard& wb) {
+void raiseAt(BestScores& raised, int32_t slot, const ThreatCounts& byDirection) {
+    int32_t& best = slot & 1 ? raised.opponent : raised.own;
+    best = std::max(best, bestRaiseAt(byDirection));
+}
+
+// The best raised score of each side (0 when nothing is raised), skipping the
+// slots s marks as touched.
+BestScores bestRaises(const WindowBoard& wb, const EvalScratch& s) {
     BestScores raised;
     for (int32_t word = 0; word < CrossingWords; ++word)
         for (uint64_t bits = wb.crossing[word]; bits; bits &= bits - 1) {
             const int32_t slot = word * 64 + __builtin_ctzll(bits);
-            int32_t& best = slot & 1 ? raised.opponent : raised.own;
-            best = std::max(best, bestRaiseAt(wb, slot));
+            if (s.touchEpoch[slot] != s.epoch) raiseAt(raised, slot, wb.threats[slot]);
         }
     return raised;
 }
 
-BestScores higher(BestScores a, BestScores b) { return {std::max(a.own, b.own), std::max(a.opponent, b.opponent)}; }
+// The best raised score of each side were the changes made: the slots they
+// touch are counted afresh, in the scratch, and the rest read as they stand.
+BestScores raisesAfter(const WindowBoard& wb, const WindowChange* changes, int32_t n, EvalScratch& s) {
+    const auto& geometry = windowGeometry();
+    int32_t touched = 0;
+    for (int32_t c = 0; c < n; ++c)
+        for (const auto& [t, sign] : {std::pair{changes[c].before, -1}, std::pair{changes[c].after, 1}}) {
+            const PackedTemplate& p = packedTemplates[t];
+            if (!t || p.rank < FirstCombiningRank || p.rank > LastCombiningRank) continue;
+            const WindowGeometry& g = geometry[changes[c].window];
+            for (int32_t e = 0; e < p.count; ++e) {
+                const int32_t slot = threatSlot(g.origin + p.offset[e] * g.step, p.owner);
+                if (s.touchEpoch[slot] != s.epoch) {
+                    s.touchEpoch[slot] = s.epoch;
+                    s.touchedAt[slot] = touched;
+                    s.touched[touched++] = {slot, wb.threats[slot]};
+                }
+                s.touched[s.touchedAt[slot]].counts[g.direction - 1] += threatUnit(p.rank - FirstCombiningRank, sign);
+            }
+        }
+    BestScores raised = bestRaises(wb, s);
+    for (int32_t i = 0; i < touched; ++i)
+        if (threatDirections(s.touched[i].counts) >= 2) raiseAt(raised, s.touched[i].slot, s.touched[i].counts);
+    return raised;
+}
+
+// A leaf's value from its window counts: a side's best is its best template
+// score, unless that is an open three down to a two, which crossings of its
+// own threats can raise.
+template <typename Raises>
+int32_t leafValueFrom(GameState& game, const RankCounts& windows, int32_t side, Raises raises) {
+    const BestScores best = readBestTemplates(game, windows);
+    if (!best.own && !best.opponent) {
+        sendMessage(game, "no moves found to return");
+        return positionValue({}, side);
+    }
+    auto combining = [](int32_t score) { return score >= LevelTwo && score <= LevelOpenThree; };
+    if (!combining(best.own) && !combining(best.opponent)) return positionValue(best, side);
+    return positionValue(higher(best, raises()), side);
+}
 
 constexpr int32_t FirstCountedRank = LastCombiningRank + 1;
 
@@ -185,9 +244,9 @@ struct SortedReader {
 
 int32_t evaluateWindowBoard(GameState& game, const WindowBoard& wb, CandidateList& out, int32_t side,
                             EvalScratch& scratch) {
-    readBestTemplates(game, wb, scratch);
+    const BestScores templates = readBestTemplates(game, rankCounts(wb));
     generateNamed(wb, scratch);
-    const BestScores best = higher(scratch.bestTemplate, applyBonuses(scratch));
+    const BestScores best = higher(templates, applyBonuses(scratch));
     loadSort(wb, scratch);
     if (selectCandidatesFrom(scratch.sort.count, SortedReader{wb, scratch}, out) == 0)
         sendMessage(game, "no moves found to return");
@@ -195,14 +254,21 @@ int32_t evaluateWindowBoard(GameState& game, const WindowBoard& wb, CandidateLis
 }
 
 int32_t leafValue(GameState& game, const WindowBoard& wb, int32_t side, EvalScratch& scratch) {
-    if (!readBestTemplates(game, wb, scratch)) {
-        sendMessage(game, "no moves found to return");
-        return positionValue({}, side);
+    nextEpoch(scratch);  // nothing touched
+    return leafValueFrom(game, rankCounts(wb), side, [&] { return bestRaises(wb, scratch); });
+}
+
+int32_t leafValueAfter(GameState& game, const WindowBoard& wb, Move move, int32_t side, EvalScratch& scratch) {
+    std::array<WindowChange, MaxWindowChanges> changes;
+    const int32_t n = windowChanges(wb, move.x, move.y, side, changes);
+    RankCounts windows = rankCounts(wb);
+    for (int32_t c = 0; c < n; ++c) {
+        const PackedTemplate &before = packedTemplates[changes[c].before], &after = packedTemplates[changes[c].after];
+        if (changes[c].before) --windows[before.rank][sideIndex(before.owner)];
+        if (changes[c].after) ++windows[after.rank][sideIndex(after.owner)];
     }
-    // A side's best is its best template score, unless that is an open three
-    // down to a two, which crossings of its own threats can raise.
-    const BestScores& best = scratch.bestTemplate;
-    auto combining = [](int32_t score) { return score >= LevelTwo && score <= LevelOpenThree; };
-    if (!combining(best.own) && !combining(best.opponent)) return positionValue(best, side);
-    return positionValue(higher(best, bestRaises(wb)), side);
+    return leafValueFrom(game, windows, side, [&] {
+        nextEpoch(scratch);
+        return raisesAfter(wb, changes.data(), n, scratch);
+    });
 }

@@ -24,13 +24,20 @@ struct CompactCandidate {
 struct EvalScratch {
     std::vector<CompactCandidate> list;  // 1-based, in generation order
     int32_t count = 0;
-    BestScores bestTemplate;  // best template score of each side
     // Per threat slot: the chain, in list order, of its candidates while it is crossing.
     std::array<uint32_t, ThreatSlots> slotEpoch{};
     std::array<int32_t, ThreatSlots> firstInSlot{};
     std::array<int32_t, ThreatSlots> lastInSlot{};
     std::vector<int32_t> nextInSlot;
     std::vector<int32_t> crossing;  // list places of candidates on a crossing slot, in list order
+    // A leaf's slots that its stone would change, counted as they would be.
+    struct TouchedSlot {
+        int32_t slot;
+        ThreatCounts counts;
+    };
+    std::array<uint32_t, ThreatSlots> touchEpoch{};
+    std::array<int32_t, ThreatSlots> touchedAt{};
+    std::array<TouchedSlot, MaxWindowChanges * 2 * 4> touched;  // two templates of four offsets each
     uint32_t epoch = 0;
     CandidateSort sort;
     std::vector<std::pair<int32_t, int32_t>> pendingSegments;  // of the plain sort
@@ -43,3 +50,5 @@ int32_t evaluateWindowBoard(GameState& game, const WindowBoard& wb, CandidateLis
 // A leaf needs only the value: no sort and no selection, but the evaluation
 // still counts, and an empty list is still reported.
 int32_t leafValue(GameState& game, const WindowBoard& wb, int32_t side, EvalScratch& scratch);
+// The same for the board with side's stone at move, without placing it.
+int32_t leafValueAfter(GameState& game, const WindowBoard& wb, Move move, int32_t side, EvalScratch& scratch);

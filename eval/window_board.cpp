@@ -54,18 +54,16 @@ void fileWindow(WindowBoard& wb, int32_t w, int32_t t) {
     wb.candidates[p.rank] += Sign * p.count;
     if (p.rank < FirstCombiningRank || p.rank > LastCombiningRank) return;
     const WindowGeometry& g = tables.geometry[w];
-    const uint32_t one = 1u << 8 * (p.rank - FirstCombiningRank);
+    const uint32_t unit = threatUnit(p.rank - FirstCombiningRank, Sign);
     for (int32_t e = 0; e < p.count; ++e) {
         const int32_t slot = threatSlot(g.origin + p.offset[e] * g.step, p.owner);
-        auto& byDirection = wb.threats[slot];
+        ThreatCounts& byDirection = wb.threats[slot];
         uint32_t& counts = byDirection[g.direction - 1];
         const bool had = counts != 0;
-        counts += Sign > 0 ? one : 0u - one;
+        counts += unit;
         if (had == (counts != 0)) continue;  // the slot's directions stay as they were
-        const int32_t directions = (byDirection[0] != 0) + (byDirection[1] != 0) + (byDirection[2] != 0) +
-                                   (byDirection[3] != 0);
         const uint64_t bit = uint64_t{1} << (slot & 63);
-        if (directions >= 2) wb.crossing[slot >> 6] |= bit;
+        if (threatDirections(byDirection) >= 2) wb.crossing[slot >> 6] |= bit;
         else wb.crossing[slot >> 6] &= ~bit;
     }
 }
@@ -110,4 +108,21 @@ void setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code) {
         if (old) fileWindow<-1>(wb, cw.window, old);
         if (t) fileWindow<1>(wb, cw.window, t);
     }
+}
+
+int32_t windowChanges(const WindowBoard& wb, int32_t x, int32_t y, int32_t code,
+                      std::array<WindowChange, MaxWindowChanges>& out) {
+    const int32_t c = x * BoardSide + y;
+    const uint32_t before = static_cast<uint32_t>(wb.board.cells[c]), after = static_cast<uint32_t>(code);
+    if (before == after) return 0;
+    const uint32_t change = after - before;
+    const auto& windows = tables.windowsOf[c];
+    int32_t n = 0;
+    for (int32_t k = 0; k < tables.windowCount[c]; ++k) {
+        const CellWindow cw = windows[k];
+        const uint8_t t = packedWindowIndex[(wb.key[cw.window] + (change << cw.shift)) & 0xfff];
+        const uint8_t old = wb.templateOf[cw.window];
+        if (t != old) out[n++] = {cw.window, old, t};
+    }
+    return n;
 }

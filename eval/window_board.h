@@ -36,8 +36,16 @@ constexpr int32_t CombiningRanks = LastCombiningRank - FirstCombiningRank + 1;
 constexpr int32_t ThreatSlots = 2 * BoardCells;
 constexpr int32_t CrossingWords = (ThreatSlots + 63) / 64;
 inline int32_t threatSlot(int32_t cell, int32_t owner) { return cell * 2 + sideIndex(owner); }
+// The candidates scoring 70 down to 40 on one threat slot, by direction, one
+// byte per rank from the best.
+using ThreatCounts = std::array<uint32_t, 4>;
 // How many candidates of combining rank r (0 for 70) one direction of a slot holds.
 inline int32_t threatCount(uint32_t direction, int32_t r) { return direction >> 8 * r & 0xff; }
+inline int32_t threatDirections(const ThreatCounts& t) {
+    return (t[0] != 0) + (t[1] != 0) + (t[2] != 0) + (t[3] != 0);
+}
+// The change to one direction's counts for a candidate of combining rank r.
+inline uint32_t threatUnit(int32_t r, int32_t sign) { return sign > 0 ? 1u << 8 * r : 0u - (1u << 8 * r); }
 
 struct WindowBoard {
     Board board{};
@@ -52,7 +60,7 @@ struct WindowBoard {
     // crossing can raise) by direction, one byte per rank from the best; a
     // slot is crossing while they lie in two directions or more. Both kept
     // with the match sets.
-    std::array<std::array<uint32_t, 4>, ThreatSlots> threats{};
+    std::array<ThreatCounts, ThreatSlots> threats{};
     std::array<uint64_t, CrossingWords> crossing{};
 };
 
@@ -65,7 +73,18 @@ struct WindowGeometry {
 // Where each scanned window lies; slots never scanned are never read.
 const std::array<WindowGeometry, WindowSlots>& windowGeometry();
 
+// One window whose template a cell change would change.
+struct WindowChange {
+    uint16_t window;
+    uint8_t before, after;  // template numbers, 0 for none
+};
+constexpr int32_t MaxWindowChanges = 24;  // the windows that hold one cell
+
 void loadWindowBoard(WindowBoard& wb, const Board& board);
+// The windows whose template would change if cell (x, y) held code, in the
+// order setWindowCell files them; returns how many. Changes nothing.
+int32_t windowChanges(const WindowBoard& wb, int32_t x, int32_t y, int32_t code,
+                      std::array<WindowChange, MaxWindowChanges>& out);
 // Sets one cell to code, keeping every window that holds it up to date.
 void setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code);
 

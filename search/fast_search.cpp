@@ -39,8 +39,9 @@ int32_t node(SearchContext& ctx, GameState& game, Move move, int32_t side, int32
     game.minimaxCount = wrapAdd(game.minimaxCount, 1);
     game.maxPlySeen = std::max(game.maxPlySeen, depth);
 
+    // A leaf reads its value off the changes its stone would make.
+    if (ply >= maxDepth) return leafValueAfter(game, ctx.wb, move, side, ctx.scratch);
     PlacedStone stone(ctx.wb, move, side);
-    if (ply >= maxDepth) return leafValue(game, ctx.wb, side, ctx.scratch);
     if (!root) {
         if (completesFive(side, ctx.wb.board, move)) return winValue(side, maxDepth, ply);
         if (turnTimeUp(game)) return TimeUpValue;

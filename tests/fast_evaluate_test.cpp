@@ -40,7 +40,7 @@ TEST(WindowBoard, PlacingAndLiftingStonesMatchesAFreshLoad) {
 }
 
 TEST(FastEvaluation, MatchesThePlainEvaluation) {
-    EvalGame plain, fast;
+    EvalGame plain, fast, leaf, placed;
     EvalScratch scratch;
     std::mt19937 rng(2024);
     WindowBoard wb;
@@ -56,7 +56,13 @@ TEST(FastEvaluation, MatchesThePlainEvaluation) {
         ASSERT_EQ(evaluateWindowBoard(*fast.game, wb, got, side, scratch), want) << "position " << i;
         ASSERT_EQ(got, expected) << "position " << i;
         ASSERT_EQ(leafValue(*fast.game, wb, side, scratch), want) << "position " << i;
+        // A leaf's stone read off the changes it would make, as placing it would give.
+        const Move move{std::uniform_int_distribution<int32_t>(0, 21)(rng), std::uniform_int_distribution<int32_t>(0, 21)(rng)};
+        const int32_t after = leafValueAfter(*leaf.game, wb, move, side, scratch);
+        setWindowCell(wb, move.x, move.y, side);
+        ASSERT_EQ(after, leafValue(*placed.game, wb, side, scratch)) << "position " << i;
     }
+    EXPECT_EQ(leaf.output(), placed.output());
     // Every call counts one evaluation and says the same things.
     EXPECT_EQ(fast.game->scoreBoardCount, 2 * plain.game->scoreBoardCount);
     std::vector<std::string> twice;
