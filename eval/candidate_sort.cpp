@@ -8,111 +8,116 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "the scans read the lowest position from the lowest byte");
 
-constexpr int32_t Guard = 8;  // readable bytes before position 1 and after the last
 constexpr uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
-constexpr int32_t CountedKeyMax = CountedScoreMax / 2;
 
-uint8_t keyOf(int32_t score) { return static_cast<uint8_t>(score / 2); }
-
-// Keys of positions pos..pos + 7, position pos in the lowest byte.
-uint64_t eightFrom(const CandidateSort& cs, int32_t pos) {
+// Keys of positions p..p + 7 from the array base, position p in the lowest byte.
+uint64_t eightFrom(const uint8_t* key, int32_t p) {
     uint64_t w;
-    std::memcpy(&w, &cs.keys[pos + Guard], sizeof w);
+    std::memcpy(&w, key + p, sizeof w);
     return w;
 }
 
-// The high bit of each byte whose key is at least key (keys and key below 128).
-uint64_t atLeast(uint64_t w, int32_t key) { return ((w | Highs) - static_cast<uint64_t>(key) * Ones) & Highs; }
-
-// Bytes of w, lowest first, whose key is at most P.
-uint64_t atMost(uint64_t w, int32_t P) { return ~atLeast(w, P + 1) & Highs; }
-
-// The first position from pos up whose key is at most P.
-int32_t scanUp(const CandidateSort& cs, int32_t pos, int32_t P) {
-    for (;; pos += 8)
-        if (const uint64_t m = atMost(eightFrom(cs, pos), P)) return pos + std::countr_zero(m) / 8;
+// The high bit of each byte of w (all below 128) that is at least k, at most k, or equal to k.
+uint64_t atLeast(uint64_t w, int32_t k) { return ((w | Highs) - static_cast<uint64_t>(k) * Ones) & Highs; }
+uint64_t atMost(uint64_t w, int32_t k) { return ~atLeast(w, k + 1) & Highs; }
+uint64_t equal(uint64_t w, int32_t k) {
+    const uint64_t x = w ^ (static_cast<uint64_t>(k) * Ones);
+    return ~(((x & ~Highs) + ~Highs) | x) & Highs;
 }
 
-// The first position from pos down whose key is at least P.
-int32_t scanDown(const CandidateSort& cs, int32_t pos, int32_t P) {
-    for (;; pos -= 8)
-        if (const uint64_t m = atLeast(eightFrom(cs, pos - 7), P)) return pos - 7 + (63 - std::countl_zero(m)) / 8;
+// The first position from p up whose key is at most P, and from p down at least P.
+int32_t scanUp(const uint8_t* key, int32_t p, int32_t P) {
+    for (;; p += 8)
+        if (const uint64_t m = atMost(eightFrom(key, p), P)) return p + std::countr_zero(m) / 8;
+}
+int32_t scanDown(const uint8_t* key, int32_t p, int32_t P) {
+    for (;; p -= 8)
+        if (const uint64_t m = atLeast(eightFrom(key, p - 7), P)) return p - 7 + (63 - std::countl_zero(m)) / 8;
 }
 
-// How many of the eight bytes from the lowest up, and from the highest
-// down, are marked in m.
-int32_t marksUp(uint64_t m) { return std::countr_one(m | ~Highs) / 8; }
-int32_t marksDown(uint64_t m) { return std::countl_one(m | ~Highs) / 8; }
-
-void swapRecords(CandidateSort& cs, int32_t i, int32_t j) {
-    std::swap(cs.keys[i + Guard], cs.keys[j + Guard]);
-    std::swap(cs.place[i], cs.place[j]);
+// How many positions from p up, and from p down, hold key P, counting no
+// further than limit.
+int32_t runUp(const uint8_t* key, int32_t p, int32_t P, int32_t limit) {
+    int32_t n = 0;
+    for (; n < limit; n += 8, p += 8) {
+        const uint64_t other = ~equal(eightFrom(key, p), P) & Highs;
+        if (other) return std::min(limit, n + std::countr_zero(other) / 8);
+    }
+    return limit;
+}
+int32_t runDown(const uint8_t* key, int32_t p, int32_t P, int32_t limit) {
+    int32_t n = 0;
+    for (; n < limit; n += 8, p -= 8) {
+        const uint64_t other = ~equal(eightFrom(key, p - 7), P) & Highs;
+        if (other) return std::min(limit, n + std::countl_zero(other) / 8);
+    }
+    return limit;
 }
 
-// The candidate partition of lo..hi: the pivot from the keys at lo, mid and
-// hi, moved to lo, then the two scans towards each other. Returns the last
+constexpr int32_t CountedKeyMax = CountedScoreMax / 2;
+
+// The plain partition of lo..hi: the pivot from the keys at lo, mid and hi,
+// moved to lo, then the two scans towards each other. Returns the last
 // position of the left part.
 int32_t partition(CandidateSort& cs, int32_t lo, int32_t hi) {
-    auto key = [&](int32_t pos) { return static_cast<int32_t>(cs.keys[pos + Guard]); };
+    uint8_t* key = cs.key.data() + SortGuard;
+    int16_t* place = cs.place.data();
+    auto swapAt = [&](int32_t i, int32_t j) {
+        std::swap(key[i], key[j]);
+        std::swap(place[i], place[j]);
+    };
     const int32_t mid = lo + (hi - lo) / 2;
-    const int32_t S = key(lo), M = key(mid), E = key(hi);
-    const int32_t pivot = S < E ? mid : M >= S ? lo : M <= E ? hi : mid;
-    swapRecords(cs, lo, pivot);
-    const int32_t P = key(lo);
+    const int32_t S = key[lo], M = key[mid], E = key[hi];
+    swapAt(lo, S < E ? mid : M >= S ? lo : M <= E ? hi : mid);
+    const int32_t P = key[lo];
     int32_t i = lo - 1, j = hi + 1;
     for (;;) {
-        j = scanDown(cs, j - 1, P);
-        i = scanUp(cs, i + 1, P);
+        // A scan that does not stop at once passes eight positions at a time.
+        if (key[--j] < P) j = scanDown(key, j - 1, P);
+        if (key[++i] > P) i = scanUp(key, i + 1, P);
         if (i >= j) return j;
-        // While the next positions up from i stay at most P and those down
-        // from j at least P, each scan stops at once: the swaps come in a
-        // row, pair after pair, until the two meet.
-        const uint64_t up = eightFrom(cs, i), down = eightFrom(cs, j - 7);
-        const int32_t pairs = std::min({marksUp(atMost(up, P)), marksDown(atLeast(down, P)), (j - i + 1) / 2});
-        const uint64_t same = static_cast<uint64_t>(P) * Ones;
-        // Counted records of the pivot's score are alike: swapping two changes nothing.
-        const bool alike = P <= CountedKeyMax && marksUp(atMost(up ^ same, 0)) >= pairs &&
-                           marksDown(atMost(down ^ same, 0)) >= pairs;
-        if (!alike)
-            for (int32_t m = 0; m < pairs; ++m) swapRecords(cs, i + m, j - m);
-        i += pairs - 1;
-        j -= pairs - 1;
+        if (P <= CountedKeyMax && key[i] == P && key[j] == P) {
+            // Both on counted records of the pivot's key: every swap while
+            // both runs last changes nothing, and each scan stops at once.
+            const int32_t limit = (j - i + 1) / 2;
+            const int32_t pairs = std::min(runUp(key, i, P, limit), runDown(key, j, P, limit));
+            i += pairs - 1;
+            j -= pairs - 1;
+            continue;
+        }
+        swapAt(i, j);
     }
 }
 
 }  // namespace
 
 void beginCandidateSort(CandidateSort& cs, int32_t capacity) {
-    const auto size = static_cast<size_t>(capacity) + 1 + 2 * Guard;
-    if (cs.keys.size() < size) cs.keys.resize(size), cs.place.resize(size);
+    const auto positions = static_cast<size_t>(capacity) + 1 + 2 * SortGuard;
+    if (cs.key.size() < positions) cs.key.resize(positions), cs.place.resize(positions);
     cs.pending.clear();
     cs.count = 0;
     cs.finalBelow = 1;
 }
 
-void appendExplicit(CandidateSort& cs, int32_t place, int32_t score) {
-    const int32_t pos = ++cs.count;
-    cs.keys[pos + Guard] = keyOf(score);
-    cs.place[pos] = static_cast<int16_t>(place);
-}
-
 void appendCounted(CandidateSort& cs, int32_t score, int32_t n) {
-    std::memset(&cs.keys[cs.count + 1 + Guard], keyOf(score), static_cast<size_t>(n));
+    if (n <= 0) return;
+    std::memset(&cs.key[cs.count + 1 + SortGuard], score / 2, static_cast<size_t>(n));
+    std::fill_n(&cs.place[cs.count + 1], n, Counted);
     cs.count += n;
 }
 
 int32_t sortedPlace(CandidateSort& cs, int32_t k) {
-    if (cs.finalBelow == 1 && cs.pending.empty()) cs.pending.push_back({1, static_cast<int16_t>(cs.count)});
+    if (cs.finalBelow == 1 && cs.pending.empty()) cs.pending.push_back({1, cs.count});
     while (k >= cs.finalBelow) {
         const auto [lo, hi] = cs.pending.back();
         cs.pending.pop_back();
         if (hi > lo) {
             const int32_t p = partition(cs, lo, hi);
-            cs.pending.push_back({static_cast<int16_t>(p + 1), hi});
-            cs.pending.push_back({lo, static_cast<int16_t>(p)});
+            cs.pending.push_back({p + 1, hi});
+            cs.pending.push_back({lo, p});
         } else {
             cs.finalBelow = hi + 1;
         }
     }
-    return cs.keys[k + Guard] <= CountedKeyMax ? Counted : cs.place[k];
+    return cs.place[k];
 }
