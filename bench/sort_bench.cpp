@@ -1,6 +1,6 @@
 // The lazy candidate sort as the selection reads it, the first eight
 // positions of real lists: the plain sort of four-byte records against the
-// sort on pieces with the 30s and 20s held by count. Both include loading
+// sort on one-byte keys with the 30s and 20s held by count. Both include loading
 // the list, since the plain sort works on a copy.
 #include <benchmark/benchmark.h>
 
@@ -65,7 +65,7 @@ void plainLazySort(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(lists.size()));
 }
 
-void pieceSort(benchmark::State& state) {
+void keySort(benchmark::State& state) {
     const std::vector<BenchList> lists = benchLists();
     CandidateSort cs;
     for (auto _ : state)
@@ -85,6 +85,6 @@ void pieceSort(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(plainLazySort);
-BENCHMARK(pieceSort);
+BENCHMARK(keySort);
 
 BENCHMARK_MAIN();
