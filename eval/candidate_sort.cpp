@@ -111,7 +111,13 @@ int32_t sortedPlace(CandidateSort& cs, int32_t k) {
     while (k >= cs.finalBelow) {
         const auto [lo, hi] = cs.pending.back();
         cs.pending.pop_back();
-        if (hi > lo) {
+        if (hi == lo + 1) {
+            // Two records: the pivot is the first, and the scans swap them
+            // unless the second scores below it.
+            uint8_t* key = cs.key.data() + SortGuard;
+            if (key[hi] >= key[lo]) std::swap(key[lo], key[hi]), std::swap(cs.place[lo], cs.place[hi]);
+            cs.finalBelow = hi + 1;
+        } else if (hi > lo) {
             const int32_t p = partition(cs, lo, hi);
             cs.pending.push_back({p + 1, hi});
             cs.pending.push_back({lo, p});
