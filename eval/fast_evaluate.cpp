@@ -8,8 +8,6 @@
 
 namespace {
 
-const MatchSet noMatches{};
-
 int32_t ownerOf(const CompactCandidate& c) { return c.info >> 4; }
 int32_t directionOf(const CompactCandidate& c) { return c.info & 15; }
 
