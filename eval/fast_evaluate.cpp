@@ -112,8 +112,9 @@ BestScores applyBonuses(EvalScratch& s) {
 }
 
 // The best raise on one crossing slot, read off its counts. The slot's first
-// candidate in list order has its best rank and meets, first, one of the best
-// rank in another direction: no later candidate there is raised higher.
+// candidate in list order has the slot's best rank, and the first it meets in
+// another direction is the best ranked there: no later candidate on the slot
+// is raised higher.
 int32_t bestRaiseAt(const ThreatCounts& byDirection) {
     int32_t top = CombiningRanks, topDirections = 0;
     for (int32_t r = 0; r < CombiningRanks && !topDirections; ++r)
