@@ -55,7 +55,8 @@ void fastEvaluateBench(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(evaluateWindowBoard(game, wb, out, CellOwn, scratch));
 }
 
-// One search leaf: place a stone, take the value, lift the stone.
+// One search leaf: the value of the position with one more stone, read off
+// the changes the stone would make, as the search takes it.
 void leafNodeBench(benchmark::State& state) {
     BenchGame b(state);
     auto& [platform, game, board, wb] = b;
@@ -65,9 +66,7 @@ void leafNodeBench(benchmark::State& state) {
         do {
             if (++y > 20) y = 1, x = x % 20 + 1;
         } while (wb.board.at(x, y) != CellEmpty);
-        setWindowCell(wb, x, y, CellOwn);
-        benchmark::DoNotOptimize(leafValue(game, wb, CellOwn, scratch));
-        setWindowCell(wb, x, y, CellEmpty);
+        benchmark::DoNotOptimize(leafValueAfter(game, wb, {x, y}, CellOwn, scratch));
     }
 }
 

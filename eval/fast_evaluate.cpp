@@ -55,7 +55,7 @@ void appendRank(const WindowBoard& wb, EvalScratch& s, int32_t k) {
     const auto& geometry = windowGeometry();
     const size_t needed = static_cast<size_t>(s.count + wb.candidates[k]) + 1;
     if (s.list.size() < needed) s.list.resize(needed), s.nextInSlot.resize(needed);
-    const bool combining = k >= FirstCombiningRank && k <= LastCombiningRank;
+    const bool combining = combiningRank(k);
     int32_t n = s.count;
     CompactCandidate* list = s.list.data();
     forEachMatch(wb.matches[k][0], wb.matches[k][1], [&](int32_t w) {
@@ -151,22 +151,20 @@ BestScores bestRaises(const WindowBoard& wb, const EvalScratch& s) {
 // The best raised score of each side were the changes made: the slots they
 // touch are counted afresh, in the scratch, and the rest read as they stand.
 BestScores raisesAfter(const WindowBoard& wb, const WindowChange* changes, int32_t n, EvalScratch& s) {
-    const auto& geometry = windowGeometry();
     int32_t touched = 0;
     for (int32_t c = 0; c < n; ++c)
         for (const auto& [t, sign] : {std::pair{changes[c].before, -1}, std::pair{changes[c].after, 1}}) {
             const PackedTemplate& p = packedTemplates[t];
-            if (!t || p.rank < FirstCombiningRank || p.rank > LastCombiningRank) continue;
-            const WindowGeometry& g = geometry[changes[c].window];
-            for (int32_t e = 0; e < p.count; ++e) {
-                const int32_t slot = threatSlot(g.origin + p.offset[e] * g.step, p.owner);
+            if (!t || !combiningRank(p.rank)) continue;
+            const uint32_t unit = threatUnit(p.rank - FirstCombiningRank, sign);
+            forEachThreat(windowGeometry()[changes[c].window], p, [&](int32_t slot, int32_t d) {
                 if (s.touchEpoch[slot] != s.epoch) {
                     s.touchEpoch[slot] = s.epoch;
                     s.touchedAt[slot] = touched;
                     s.touched[touched++] = {slot, wb.threats[slot]};
                 }
-                s.touched[s.touchedAt[slot]].counts[g.direction - 1] += threatUnit(p.rank - FirstCombiningRank, sign);
-            }
+                s.touched[s.touchedAt[slot]].counts[d] += unit;
+            });
         }
     BestScores raised = bestRaises(wb, s);
     for (int32_t i = 0; i < touched; ++i)

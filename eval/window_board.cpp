@@ -52,20 +52,24 @@ void fileWindow(WindowBoard& wb, int32_t w, int32_t t) {
     else if (!set.words[word]) set.nonEmpty &= ~(1u << word);
     set.windows += Sign;
     wb.candidates[p.rank] += Sign * p.count;
-    if (p.rank < FirstCombiningRank || p.rank > LastCombiningRank) return;
-    const WindowGeometry& g = tables.geometry[w];
+    if (!combiningRank(p.rank)) return;
     const uint32_t unit = threatUnit(p.rank - FirstCombiningRank, Sign);
-    for (int32_t e = 0; e < p.count; ++e) {
-        const int32_t slot = threatSlot(g.origin + p.offset[e] * g.step, p.owner);
+    forEachThreat(tables.geometry[w], p, [&](int32_t slot, int32_t d) {
         ThreatCounts& byDirection = wb.threats[slot];
-        uint32_t& counts = byDirection[g.direction - 1];
+        uint32_t& counts = byDirection[d];
         const bool had = counts != 0;
         counts += unit;
-        if (had == (counts != 0)) continue;  // the slot's directions stay as they were
+        if (had == (counts != 0)) return;  // the slot's directions stay as they were
         const uint64_t bit = uint64_t{1} << (slot & 63);
         if (threatDirections(byDirection) >= 2) wb.crossing[slot >> 6] |= bit;
         else wb.crossing[slot >> 6] &= ~bit;
-    }
+    });
+}
+
+// Window cw's key once its cell's code changes by change (wrapping when the
+// code falls: the key sum still comes out right).
+uint32_t keyAfter(const WindowBoard& wb, CellWindow cw, uint32_t change) {
+    return (wb.key[cw.window] + (change << cw.shift)) & 0xfff;
 }
 
 }  // namespace
@@ -96,11 +100,11 @@ void setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code) {
     const uint32_t before = static_cast<uint32_t>(wb.board.cells[c]), after = static_cast<uint32_t>(code);
     if (before == after) return;
     wb.board.cells[c] = code;
-    const uint32_t change = after - before;  // wraps when the code falls: the key sum still comes out right
+    const uint32_t change = after - before;
     const auto& windows = tables.windowsOf[c];
     for (int32_t k = 0; k < tables.windowCount[c]; ++k) {
         const CellWindow cw = windows[k];
-        const uint32_t key = (wb.key[cw.window] + (change << cw.shift)) & 0xfff;
+        const uint32_t key = keyAfter(wb, cw, change);
         wb.key[cw.window] = static_cast<uint16_t>(key);
         const uint8_t t = packedWindowIndex[key], old = wb.templateOf[cw.window];
         if (t == old) continue;
@@ -120,7 +124,7 @@ int32_t windowChanges(const WindowBoard& wb, int32_t x, int32_t y, int32_t code,
     int32_t n = 0;
     for (int32_t k = 0; k < tables.windowCount[c]; ++k) {
         const CellWindow cw = windows[k];
-        const uint8_t t = packedWindowIndex[(wb.key[cw.window] + (change << cw.shift)) & 0xfff];
+        const uint8_t t = packedWindowIndex[keyAfter(wb, cw, change)];
         const uint8_t old = wb.templateOf[cw.window];
         if (t != old) out[n++] = {cw.window, old, t};
     }

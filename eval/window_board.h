@@ -31,6 +31,7 @@ inline int32_t sideIndex(int32_t owner) { return owner - CellOwn; }
 constexpr int32_t FirstCombiningRank = 2;
 constexpr int32_t LastCombiningRank = 5;
 constexpr int32_t CombiningRanks = LastCombiningRank - FirstCombiningRank + 1;
+inline bool combiningRank(int32_t rank) { return rank >= FirstCombiningRank && rank <= LastCombiningRank; }
 
 // One threat slot per cell and side: the candidates of one side on one cell.
 constexpr int32_t ThreatSlots = 2 * BoardCells;
@@ -87,6 +88,14 @@ int32_t windowChanges(const WindowBoard& wb, int32_t x, int32_t y, int32_t code,
                       std::array<WindowChange, MaxWindowChanges>& out);
 // Sets one cell to code, keeping every window that holds it up to date.
 void setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code);
+
+// Calls f(slot, d) for each candidate of packed template p, of a combining
+// rank, in the window at g, with d its direction less one. Both by value:
+// the stores f makes could alias them.
+template <typename F>
+void forEachThreat(WindowGeometry g, PackedTemplate p, F f) {
+    for (int32_t e = 0; e < p.count; ++e) f(threatSlot(g.origin + p.offset[e] * g.step, p.owner), g.direction - 1);
+}
 
 // Calls f(w) for every window set in any of the given sets, in scan order.
 template <typename F>
