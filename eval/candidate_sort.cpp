@@ -56,6 +56,52 @@ int32_t runDown(const uint8_t* key, int32_t p, int32_t P, int32_t limit) {
 
 constexpr int32_t CountedKeyMax = CountedScoreMax / 2;
 
+// One bit per position of the eight from p (position p in bit 0): the keys
+// at most P, and those at least P.
+struct StopBits {
+    uint32_t atMost, atLeast;
+};
+StopBits stopsOfEight(const uint8_t* key, int32_t p, int32_t P) {
+    constexpr uint64_t gather = 0x0102040810204080ull;  // bit 7 of byte b to bit 56 + b
+    const uint64_t w = eightFrom(key, p);
+    return {static_cast<uint32_t>(((atMost(w, P) >> 7) * gather) >> 56),
+            static_cast<uint32_t>(((atLeast(w, P) >> 7) * gather) >> 56)};
+}
+
+constexpr int32_t ShortSegment = 64;
+
+// The plain partition's scans of a segment of at most ShortSegment positions,
+// its pivot already at lo, played on position bits. The upward scan stops,
+// in turn, at the positions whose key is at most P and the downward scan at
+// those whose key is at least P: neither stops at a position the other has
+// swapped before they cross, so the k-th swap exchanges the k-th stop of
+// each, for as long as the upward one lies below. Their branches are then
+// one loop rather than a mispredicted stop at every swap.
+int32_t partitionShort(uint8_t* key, int16_t* place, int32_t lo, int32_t hi, int32_t P) {
+    const int32_t n = hi - lo + 1;
+    uint64_t up = 0, down = 0;
+    for (int32_t t = 0; t < n; t += 8) {
+        const StopBits b = stopsOfEight(key, lo + t, P);
+        up |= static_cast<uint64_t>(b.atMost) << t;
+        down |= static_cast<uint64_t>(b.atLeast) << t;
+    }
+    if (n < 64) {
+        const uint64_t inside = (uint64_t{1} << n) - 1;
+        up &= inside, down &= inside;
+    }
+    int32_t lastUp = -1;  // the upward scan's last swap
+    for (;;) {
+        const int32_t i = up ? std::countr_zero(up) : ShortSegment;
+        const int32_t j = down ? 63 - std::countl_zero(down) : -1;
+        if (i >= j) return lo + std::max(j, lastUp);
+        std::swap(key[lo + i], key[lo + j]);
+        std::swap(place[lo + i], place[lo + j]);
+        up &= up - 1;
+        down &= ~(uint64_t{1} << j);
+        lastUp = i;
+    }
+}
+
 // The plain partition of lo..hi: the pivot from the keys at lo, mid and hi,
 // moved to lo, then the two scans towards each other. Returns the last
 // position of the left part.
@@ -70,6 +116,7 @@ int32_t partition(CandidateSort& cs, int32_t lo, int32_t hi) {
     const int32_t S = key[lo], M = key[mid], E = key[hi];
     swapAt(lo, S < E ? mid : M >= S ? lo : M <= E ? hi : mid);
     const int32_t P = key[lo];
+    if (hi - lo < ShortSegment) return partitionShort(key, place, lo, hi, P);
     int32_t i = lo - 1, j = hi + 1;
     for (;;) {
         // A scan that does not stop at once passes eight positions at a time.
@@ -93,8 +140,8 @@ int32_t partition(CandidateSort& cs, int32_t lo, int32_t hi) {
 
 void beginCandidateSort(CandidateSort& cs, int32_t capacity) {
     const auto positions = static_cast<size_t>(capacity) + 1 + 2 * SortGuard;
-    if (cs.key.size() < positions) cs.key.resize(positions), cs.place.resize(positions);
-    cs.pending.clear();
+    if (cs.key.size() < positions) cs.key.resize(positions), cs.place.resize(positions), cs.pending.resize(positions);
+    cs.pendingCount = 0;
     cs.count = 0;
     cs.finalBelow = 1;
 }
@@ -107,10 +154,10 @@ void appendCounted(CandidateSort& cs, int32_t score, int32_t n) {
 }
 
 int32_t sortedPlace(CandidateSort& cs, int32_t k) {
-    if (cs.finalBelow == 1 && cs.pending.empty()) cs.pending.push_back({1, cs.count});
+    auto* pending = cs.pending.data();
+    if (cs.finalBelow == 1 && cs.pendingCount == 0) pending[cs.pendingCount++] = {1, cs.count};
     while (k >= cs.finalBelow) {
-        const auto [lo, hi] = cs.pending.back();
-        cs.pending.pop_back();
+        const auto [lo, hi] = pending[--cs.pendingCount];
         if (hi == lo + 1) {
             // Two records: the pivot is the first, and the scans swap them
             // unless the second scores below it.
@@ -119,8 +166,8 @@ int32_t sortedPlace(CandidateSort& cs, int32_t k) {
             cs.finalBelow = hi + 1;
         } else if (hi > lo) {
             const int32_t p = partition(cs, lo, hi);
-            cs.pending.push_back({p + 1, hi});
-            cs.pending.push_back({lo, p});
+            pending[cs.pendingCount++] = {p + 1, hi};
+            pending[cs.pendingCount++] = {lo, p};
         } else {
             cs.finalBelow = hi + 1;
         }

@@ -24,7 +24,8 @@ constexpr int32_t SortGuard = 8;  // readable keys before position 1 and after t
 struct CandidateSort {
     std::vector<uint8_t> key;  // position p at key[p + SortGuard]
     std::vector<int16_t> place;
-    std::vector<std::pair<int32_t, int32_t>> pending;
+    std::vector<std::pair<int32_t, int32_t>> pending;  // disjoint, so never more than count
+    int32_t pendingCount = 0;
     int32_t count = 0;
     int32_t finalBelow = 1;
 };

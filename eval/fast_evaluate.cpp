@@ -48,44 +48,72 @@ BestScores readBestTemplates(GameState& game, const RankCounts& windows) {
     return best;
 }
 
-// Appends one candidate per candidate offset of the rank-k matches, in the
-// order generation makes them. Candidates on a crossing slot are chained per
-// slot, in list order, for the bonus walk.
-void appendRank(const WindowBoard& wb, EvalScratch& s, int32_t k) {
+// Calls f(w, e, t, g) for candidate offset e of each rank-k match, window w
+// with template t at g, in the order generation makes them.
+template <typename F>
+void forEachCandidate(const WindowBoard& wb, int32_t k, F f) {
     const auto& geometry = windowGeometry();
-    const size_t needed = static_cast<size_t>(s.count + wb.candidates[k]) + 1;
-    if (s.list.size() < needed) s.list.resize(needed), s.nextInSlot.resize(needed);
-    const bool combining = combiningRank(k);
-    int32_t n = s.count;
-    CompactCandidate* list = s.list.data();
     forEachMatch(wb.matches[k][0], wb.matches[k][1], [&](int32_t w) {
-        // Locals, not reads through t and g: the byte stores below may alias them.
+        // Locals, not reads through references: the stores f makes may alias them.
         const PackedTemplate t = packedTemplates[wb.templateOf[w]];
         const WindowGeometry g = geometry[w];
-        const uint8_t info = static_cast<uint8_t>(g.direction | t.owner << 4);
-        for (int32_t e = 0; e < t.count; ++e) {
-            const int16_t cell = static_cast<int16_t>(g.origin + t.offset[e] * g.step);
-            list[++n] = {cell, t.score, info};
-            if (!combining) continue;
-            const int32_t slot = threatSlot(cell, t.owner);
-            if (!isCrossing(wb, slot)) continue;
-            if (s.slotEpoch[slot] != s.epoch) s.slotEpoch[slot] = s.epoch, s.firstInSlot[slot] = 0;
-            s.nextInSlot[n] = 0;
-            if (s.firstInSlot[slot] == 0) s.firstInSlot[slot] = n;
-            else s.nextInSlot[s.lastInSlot[slot]] = n;
-            s.lastInSlot[slot] = n;
-            s.crossing.push_back(n);
-        }
+        for (int32_t e = 0; e < t.count; ++e) f(w, e, t, g);
     });
-    s.count = n;
 }
 
-// The candidates scoring 40 and more, in generation order.
+int32_t cellOf(const PackedTemplate& t, const WindowGeometry& g, int32_t e) { return g.origin + t.offset[e] * g.step; }
+
+// A named record's place in the sort: its window and candidate offset.
+int16_t namedPlace(int32_t w, int32_t e) { return static_cast<int16_t>(w * 8 + e); }
+
+Candidate expandPlace(const WindowBoard& wb, int32_t place, int32_t score) {
+    const PackedTemplate& t = packedTemplates[wb.templateOf[place >> 3]];
+    const WindowGeometry& g = windowGeometry()[place >> 3];
+    const int32_t cell = cellOf(t, g, place & 7);
+    return {cell / BoardSide, cell % BoardSide, score, g.direction, 0, t.owner};
+}
+
+// The candidates scoring 40 and more, in generation order, straight into the
+// sort. Those on a crossing slot are chained per slot, in list order, for the
+// bonus walk.
 void generateNamed(const WindowBoard& wb, EvalScratch& s) {
     nextEpoch(s);
-    s.count = 0;
-    s.crossing.clear();
-    for (int32_t k = 0; k <= LastCombiningRank; ++k) appendRank(wb, s, k);
+    // Locals throughout: every byte stored may alias what is read through s.
+    uint8_t* const key = s.sort.key.data() + SortGuard;
+    int16_t* const place = s.sort.place.data();
+    CrossingCandidate* const crossing = s.crossing.data();
+    int32_t n = 0, c = 0;
+    const uint32_t epoch = s.epoch;
+    for (int32_t k = 0; k <= LastCombiningRank; ++k) {
+        const bool combining = combiningRank(k);
+        forEachCandidate(wb, k, [&](int32_t w, int32_t e, const PackedTemplate& t, const WindowGeometry& g) {
+            key[++n] = static_cast<uint8_t>(t.score / 2);
+            place[n] = namedPlace(w, e);
+            if (!combining) return;
+            const int32_t slot = threatSlot(cellOf(t, g, e), t.owner);
+            if (!isCrossing(wb, slot)) return;
+            crossing[++c] = {n, slot, 0, t.score, static_cast<uint8_t>(g.direction)};
+            if (s.slotEpoch[slot] != epoch) s.slotEpoch[slot] = epoch, s.firstInSlot[slot] = c;
+            else crossing[s.lastInSlot[slot]].next = c;
+            s.lastInSlot[slot] = c;
+        });
+    }
+    s.sort.count = n;
+    s.crossingCount = c;
+}
+
+// The whole list in generation order, as the plain sort takes it, with the
+// raises the bonus walk made.
+void generateAll(const WindowBoard& wb, EvalScratch& s) {
+    s.list.resize(static_cast<size_t>(s.sort.count) + 1);
+    int32_t n = 0;
+    for (int32_t k = 0; k < TemplateScoreRanks; ++k)
+        forEachCandidate(wb, k, [&](int32_t, int32_t e, const PackedTemplate& t, const WindowGeometry& g) {
+            s.list[++n] = {static_cast<int16_t>(cellOf(t, g, e)), t.score,
+                           static_cast<uint8_t>(g.direction | t.owner << 4)};
+        });
+    for (int32_t c = 1; c <= s.crossingCount; ++c) s.list[s.crossing[c].position].score = s.crossing[c].score;
+    s.count = n;
 }
 
 // Only candidates of one side on one cell, in different directions, can
@@ -94,15 +122,17 @@ void generateNamed(const WindowBoard& wb, EvalScratch& s) {
 // score of each side (0 when nothing was raised).
 BestScores applyBonuses(EvalScratch& s) {
     BestScores raised;
-    for (int32_t a : s.crossing) {
-        CompactCandidate& A = s.list[a];
-        for (int32_t b = s.firstInSlot[threatSlot(A.cell, ownerOf(A))]; b; b = s.nextInSlot[b]) {
-            const CompactCandidate& B = s.list[b];
-            if (directionOf(B) == directionOf(A)) continue;
+    uint8_t* key = s.sort.key.data() + SortGuard;
+    for (int32_t a = 1; a <= s.crossingCount; ++a) {
+        CrossingCandidate& A = s.crossing[a];
+        for (int32_t b = s.firstInSlot[A.slot]; b; b = s.crossing[b].next) {
+            const CrossingCandidate& B = s.crossing[b];
+            if (B.direction == A.direction) continue;
             const int32_t score = combinationBonus(A.score, B.score);
             if (score != A.score) {
                 A.score = static_cast<uint8_t>(score);  // a raised score matches no threshold: done
-                int32_t& best = ownerOf(A) == CellOwn ? raised.own : raised.opponent;
+                key[A.position] = static_cast<uint8_t>(score / 2);
+                int32_t& best = A.slot & 1 ? raised.opponent : raised.own;
                 best = std::max(best, score);
                 break;
             }
@@ -189,17 +219,17 @@ int32_t leafValueFrom(GameState& game, const RankCounts& windows, int32_t side, 
 
 constexpr int32_t FirstCountedRank = LastCombiningRank + 1;
 
-// The list as the sort takes it: the candidates generated so far, which a
-// crossing may have raised, record by record; those scoring 30 and 20, which
-// nothing raises, by count alone.
-void loadSort(const WindowBoard& wb, EvalScratch& s) {
-    CandidateSort& cs = s.sort;
-    int32_t total = s.count;
-    for (int32_t k = FirstCountedRank; k < TemplateScoreRanks; ++k) total += wb.candidates[k];
-    beginCandidateSort(cs, total);
-    for (int32_t g = 1; g <= s.count; ++g) appendExplicit(cs, g, s.list[g].score);
+// The sort's list: the named records are in, and those scoring 30 and 20,
+// which nothing raises, follow by count alone.
+void beginSort(const WindowBoard& wb, EvalScratch& s) {
+    int32_t total = 0;
+    for (int32_t k = 0; k < TemplateScoreRanks; ++k) total += wb.candidates[k];
+    beginCandidateSort(s.sort, total);
+    if (s.crossing.size() <= static_cast<size_t>(total)) s.crossing.resize(static_cast<size_t>(total) + 1);
+}
+void appendCountedRanks(const WindowBoard& wb, EvalScratch& s) {
     for (int32_t k = FirstCountedRank; k < TemplateScoreRanks; ++k)
-        if (wb.candidates[k]) appendCounted(cs, rankScores[k], wb.candidates[k]);
+        if (wb.candidates[k]) appendCounted(s.sort, rankScores[k], wb.candidates[k]);
 }
 
 // The sorted list as the selection reads it: off the emulated sort while the
@@ -217,9 +247,9 @@ struct SortedReader {
     Candidate operator()(int32_t k) {
         if (!plain) {
             const int32_t place = sortedPlace(s.sort, k);
-            if (place != Counted) return expand(s.list[place]);
+            if (place != Counted) return expandPlace(wb, place, s.sort.key[k + SortGuard] * 2);
             plain = true;
-            for (int32_t r = FirstCountedRank; r < TemplateScoreRanks; ++r) appendRank(wb, s, r);
+            generateAll(wb, s);
             s.pendingSegments.assign(1, {1, s.count});
         }
         while (k >= finalBelow) {
@@ -242,9 +272,10 @@ struct SortedReader {
 int32_t evaluateWindowBoard(GameState& game, const WindowBoard& wb, CandidateList& out, int32_t side,
                             EvalScratch& scratch) {
     const BestScores templates = readBestTemplates(game, rankCounts(wb));
+    beginSort(wb, scratch);
     generateNamed(wb, scratch);
     const BestScores best = higher(templates, applyBonuses(scratch));
-    loadSort(wb, scratch);
+    appendCountedRanks(wb, scratch);
     if (selectCandidatesFrom(scratch.sort.count, SortedReader{wb, scratch}, out) == 0)
         sendMessage(game, "no moves found to return");
     return positionValue(best, side);

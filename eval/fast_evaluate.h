@@ -19,17 +19,31 @@ struct CompactCandidate {
     uint8_t info;    // direction in the low bits, owner << 4
 };
 
+// A candidate on a crossing slot: its position in the sort as generated,
+// what the bonus walk reads of it, and the next on its slot in list order.
+struct CrossingCandidate {
+    int32_t position;
+    int32_t slot;
+    int32_t next;  // index in EvalScratch::crossing, 0 for none
+    uint8_t score;
+    uint8_t direction;
+};
+
 // Working storage reused from one evaluation to the next, so that the hot
 // path allocates nothing once it has warmed up.
 struct EvalScratch {
+    // The candidates scoring 40 and more go straight into the sort, each as
+    // its key and its window and offset; the whole list in generation order
+    // is made only when the sort reads a counted record.
+    CandidateSort sort;
     std::vector<CompactCandidate> list;  // 1-based, in generation order
     int32_t count = 0;
-    // Per threat slot: the chain, in list order, of its candidates while it is crossing.
+    // Per threat slot: the chain of its candidates while it is crossing.
     std::array<uint32_t, ThreatSlots> slotEpoch{};
     std::array<int32_t, ThreatSlots> firstInSlot{};
     std::array<int32_t, ThreatSlots> lastInSlot{};
-    std::vector<int32_t> nextInSlot;
-    std::vector<int32_t> crossing;  // list places of candidates on a crossing slot, in list order
+    std::vector<CrossingCandidate> crossing;  // 1..crossingCount, in list order
+    int32_t crossingCount = 0;
     // A leaf's slots that its stone would change, counted as they would be.
     struct TouchedSlot {
         int32_t slot;
@@ -39,7 +53,6 @@ struct EvalScratch {
     std::array<int32_t, ThreatSlots> touchedAt{};
     std::array<TouchedSlot, MaxWindowChanges * 2 * 4> touched;  // two templates of four offsets each
     uint32_t epoch = 0;
-    CandidateSort sort;
     std::vector<std::pair<int32_t, int32_t>> pendingSegments;  // of the plain sort
 };
 
