@@ -136,6 +136,54 @@ int32_t partition(CandidateSort& cs, int32_t lo, int32_t hi) {
     }
 }
 
+// The pivot's place among lo, mid and hi, as the plain partition picks it.
+int32_t pivotOf(const uint8_t* key, int32_t lo, int32_t hi) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    const int32_t S = key[lo], M = key[mid], E = key[hi];
+    return S < E ? mid : M >= S ? lo : M <= E ? hi : mid;
+}
+
+// The partition of a segment of known shape whose pivot is one of the zone's
+// counted records, worked out from the shape alone. The upward scan stops at
+// lo, then at the zone's positions but the stray, then below the zone; the
+// downward scan at every position from zoneEnd down. The k-th swap exchanges
+// the k-th stop of each while the upward one lies below, and every swap but
+// the stray's exchanges two equal counted records, which changes nothing.
+// Returns -1, having changed nothing, when the segment is not of that kind;
+// otherwise the last position of the left part, whose shape it keeps when
+// the left part is still of that kind.
+int32_t partitionShaped(CandidateSort& cs, int32_t lo, int32_t hi) {
+    uint8_t* key = cs.key.data() + SortGuard;
+    int16_t* place = cs.place.data();
+    SegmentShape& sh = cs.shape;
+    const int32_t zb = sh.bigEnd, ze = sh.zoneEnd, Z = ze - zb;
+    const int32_t pivot = pivotOf(key, lo, hi);
+    if (Z < 1 || key[pivot] != sh.zoneKey) return -1;
+    int32_t stray = sh.stray;
+    if (sh.loNamed) {
+        // The pivot comes from the zone and lo's named record takes its place.
+        if (stray || pivot <= zb || pivot > ze) return -1;
+        std::swap(key[lo], key[pivot]), std::swap(place[lo], place[pivot]);
+        stray = pivot;
+    }
+    // The i-th zone stop of the upward scan, and the first i at which it no
+    // longer lies below the downward scan's (i + 1)-th stop, ze - i.
+    const int32_t q = stray ? stray - zb : ShortSegment * 1024;
+    auto zoneStop = [&](int32_t i) { return zb + i + (i >= q); };
+    const int32_t first = (Z + 1) / 2, second = Z / 2;
+    const int32_t crossed = q > first ? first : std::max(q, second);
+    const int32_t j = std::max(ze - crossed, crossed == 1 ? lo : zoneStop(crossed - 1));
+    if (stray && ze - stray < crossed) {
+        // The downward scan's stop at the stray comes before they cross.
+        const int32_t i = ze - stray == 0 ? lo : zoneStop(ze - stray);
+        std::swap(key[i], key[stray]), std::swap(place[i], place[stray]);
+        stray = i;
+    }
+    if (stray == lo || j <= zb) sh.hi = -1;
+    else sh = {lo, j, false, zb, j, sh.zoneKey, stray <= j ? stray : 0};
+    return j;
+}
+
 }  // namespace
 
 void beginCandidateSort(CandidateSort& cs, int32_t capacity) {
@@ -144,10 +192,18 @@ void beginCandidateSort(CandidateSort& cs, int32_t capacity) {
     cs.pendingCount = 0;
     cs.count = 0;
     cs.finalBelow = 1;
+    cs.namedBefore = cs.countedRuns = 0;
+    cs.shape.hi = -1;
 }
 
 void appendCounted(CandidateSort& cs, int32_t score, int32_t n) {
     if (n <= 0) return;
+    if (cs.countedRuns == 0) cs.namedBefore = cs.count;
+    const int32_t key = score / 2;
+    const bool falls = cs.countedRuns == 0 || (cs.countedRuns == 1 && key < cs.runs[0].first &&
+                                               cs.count == cs.namedBefore + cs.runs[0].second);
+    if (falls) cs.runs[cs.countedRuns++] = {key, n};
+    else cs.countedRuns = -1;
     std::memset(&cs.key[cs.count + 1 + SortGuard], score / 2, static_cast<size_t>(n));
     std::fill_n(&cs.place[cs.count + 1], n, Counted);
     cs.count += n;
@@ -155,7 +211,14 @@ void appendCounted(CandidateSort& cs, int32_t score, int32_t n) {
 
 int32_t sortedPlace(CandidateSort& cs, int32_t k) {
     auto* pending = cs.pending.data();
-    if (cs.finalBelow == 1 && cs.pendingCount == 0) pending[cs.pendingCount++] = {1, cs.count};
+    if (cs.finalBelow == 1 && cs.pendingCount == 0) {
+        pending[cs.pendingCount++] = {1, cs.count};
+        // Named records, then counted runs in falling key, nothing after.
+        const int32_t named = cs.namedBefore, zone = cs.runs[0].second;
+        const int32_t lower = cs.countedRuns == 2 ? cs.runs[1].second : 0;
+        if (cs.countedRuns >= 1 && named + zone + lower == cs.count)
+            cs.shape = {1, cs.count, named >= 1, std::max(named, 1), named + zone, cs.runs[0].first, 0};
+    }
     while (k >= cs.finalBelow) {
         const auto [lo, hi] = pending[--cs.pendingCount];
         if (hi == lo + 1) {
@@ -165,7 +228,8 @@ int32_t sortedPlace(CandidateSort& cs, int32_t k) {
             if (key[hi] >= key[lo]) std::swap(key[lo], key[hi]), std::swap(cs.place[lo], cs.place[hi]);
             cs.finalBelow = hi + 1;
         } else if (hi > lo) {
-            const int32_t p = partition(cs, lo, hi);
+            int32_t p = cs.shape.lo == lo && cs.shape.hi == hi ? partitionShaped(cs, lo, hi) : -1;
+            if (p < 0) cs.shape.hi = -1, p = partition(cs, lo, hi);
             pending[cs.pendingCount++] = {p + 1, hi};
             pending[cs.pendingCount++] = {lo, p};
         } else {
