@@ -76,6 +76,22 @@ TEST(CandidateSort, PlacesEveryRecordOfTheBenchListsAsThePlainSortDoes) {
     for (const char* list : benchSortLists) expectSameAsPlainSort(cs, sortListScores(list), list);
 }
 
+// Every small list of named records, then 30s, then 20s: where the pivot
+// and the one named record it displaces land decides each partition.
+TEST(CandidateSort, PlacesEverySmallGeneratedListAsThePlainSortDoes) {
+    CandidateSort cs;
+    constexpr int32_t named[] = {50, 190, 40, 50, 70, 50, 44, 60};
+    for (int32_t n = 0; n <= 8; ++n)
+        for (int32_t c30 = 0; c30 <= 24; ++c30)
+            for (int32_t c20 = 0; c20 <= 5; ++c20) {
+                std::vector<int32_t> scores(named, named + n);
+                scores.insert(scores.end(), static_cast<size_t>(c30), 30);
+                scores.insert(scores.end(), static_cast<size_t>(c20), 20);
+                expectSameAsPlainSort(cs, scores, std::to_string(n) + " named, " + std::to_string(c30) + " 30s, " +
+                                                      std::to_string(c20) + " 20s");
+            }
+}
+
 TEST(CandidateSort, EdgeCases) {
     const std::vector<std::vector<int32_t>> cases = {
         {},
