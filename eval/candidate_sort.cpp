@@ -219,22 +219,20 @@ int32_t sortedPlace(CandidateSort& cs, int32_t k) {
         if (cs.countedRuns >= 1 && named + zone + lower == cs.count)
             cs.shape = {1, cs.count, named >= 1, std::max(named, 1), named + zone, cs.runs[0].first, 0};
     }
+    uint8_t* key = cs.key.data() + SortGuard;
     while (k >= cs.finalBelow) {
-        const auto [lo, hi] = pending[--cs.pendingCount];
-        if (hi == lo + 1) {
-            // Two records: the pivot is the first, and the scans swap them
-            // unless the second scores below it.
-            uint8_t* key = cs.key.data() + SortGuard;
-            if (key[hi] >= key[lo]) std::swap(key[lo], key[hi]), std::swap(cs.place[lo], cs.place[hi]);
-            cs.finalBelow = hi + 1;
-        } else if (hi > lo) {
+        auto [lo, hi] = pending[--cs.pendingCount];
+        // The left part is sorted first: it is taken at once, the right one waits.
+        while (hi > lo + 1) {
             int32_t p = cs.shape.lo == lo && cs.shape.hi == hi ? partitionShaped(cs, lo, hi) : -1;
             if (p < 0) cs.shape.hi = -1, p = partition(cs, lo, hi);
             pending[cs.pendingCount++] = {p + 1, hi};
-            pending[cs.pendingCount++] = {lo, p};
-        } else {
-            cs.finalBelow = hi + 1;
+            hi = p;
         }
+        // Two records: the pivot is the first, and the scans swap them
+        // unless the second scores below it.
+        if (hi == lo + 1 && key[hi] >= key[lo]) std::swap(key[lo], key[hi]), std::swap(cs.place[lo], cs.place[hi]);
+        cs.finalBelow = hi + 1;
     }
     return cs.place[k];
 }
