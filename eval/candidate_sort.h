@@ -2,9 +2,11 @@
 // whose records scoring CountedScoreMax or less are held by score alone: the
 // evaluation never makes them unless one is read. The partitions are those
 // of the plain sort, on a key and a place per position, so every record comes
-// out exactly where the plain sort leaves it, ties included. Their scans pass
-// eight positions at a time, and where both scans stand on counted records
-// of the pivot's score, whose swaps change nothing, they pass them together.
+// out exactly where the plain sort leaves it, ties included. A counted pivot
+// on the list's leading segments, whose layout is known, needs no scan at
+// all; short segments are partitioned on position bits; elsewhere the scans
+// pass eight positions at a time, and where both stand on counted records of
+// the pivot's score, whose swaps change nothing, they pass them together.
 #pragma once
 
 #include <array>

@@ -234,7 +234,7 @@ void appendCountedRanks(const WindowBoard& wb, EvalScratch& s) {
 
 // The sorted list as the selection reads it: off the emulated sort while the
 // records read have their identity; once a counted one is reached, the
-// counted ranks are generated and the plain sort of the whole list takes
+// whole list is generated and the plain sort of it takes
 // over, carried out only as far as the selection reads. Its segments are
 // disjoint, so sorting one before another, or not at all, changes nothing in
 // the positions that are read.
