@@ -25,25 +25,6 @@ WorkingList generateCandidates(GameState& game, const ScoreBoard& scoreBoard) {
     return list;
 }
 
-int32_t combinationBonus(int32_t aScore, int32_t bScore) {
-    if (aScore == LevelOpenThree) {
-        if (bScore == LevelOpenThree) return LevelOpenThree + 8;
-        if (bScore == LevelThree) return LevelOpenThree + 6;
-        if (bScore == LevelOpenTwo) return LevelOpenThree + 4;
-        if (bScore == LevelTwo) return LevelOpenThree + 2;
-    } else if (aScore == LevelThree) {
-        if (bScore == LevelThree) return LevelThree + 8;
-        if (bScore == LevelOpenTwo) return LevelThree + 6;
-        if (bScore == LevelTwo) return LevelThree + 4;
-    } else if (aScore == LevelOpenTwo) {
-        if (bScore == LevelOpenTwo) return LevelOpenTwo + 12;
-        if (bScore == LevelTwo) return LevelOpenTwo + 6;
-    } else if (aScore == LevelTwo) {
-        if (bScore == LevelTwo) return LevelTwo + 6;
-    }
-    return aScore;
-}
-
 void applyCombinationBonuses(WorkingList& list) {
     const int32_t n = workingCount(list);
     for (int32_t a = 1; a <= n && list[a].score >= 20; ++a)

@@ -17,7 +17,24 @@ inline int32_t workingCount(const WorkingList& list) { return static_cast<int32_
 // One candidate per candidate offset of every match, buckets from 200 down.
 WorkingList generateCandidates(GameState& game, const ScoreBoard& scoreBoard);
 // The raised score for A crossing B, or A's score when the pair raises nothing.
-int32_t combinationBonus(int32_t aScore, int32_t bScore);
+inline int32_t combinationBonus(int32_t aScore, int32_t bScore) {
+    if (aScore == LevelOpenThree) {
+        if (bScore == LevelOpenThree) return LevelOpenThree + 8;
+        if (bScore == LevelThree) return LevelOpenThree + 6;
+        if (bScore == LevelOpenTwo) return LevelOpenThree + 4;
+        if (bScore == LevelTwo) return LevelOpenThree + 2;
+    } else if (aScore == LevelThree) {
+        if (bScore == LevelThree) return LevelThree + 8;
+        if (bScore == LevelOpenTwo) return LevelThree + 6;
+        if (bScore == LevelTwo) return LevelThree + 4;
+    } else if (aScore == LevelOpenTwo) {
+        if (bScore == LevelOpenTwo) return LevelOpenTwo + 12;
+        if (bScore == LevelTwo) return LevelOpenTwo + 6;
+    } else if (aScore == LevelTwo) {
+        if (bScore == LevelTwo) return LevelTwo + 6;
+    }
+    return aScore;
+}
 // Raises in list order; a raise is visible to every later comparison.
 void applyCombinationBonuses(WorkingList& list);
 // Orders positions lo..hi by score, highest first. Equal scores end up in the
