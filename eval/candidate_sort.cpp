@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -168,7 +169,7 @@ int32_t partitionShaped(CandidateSort& cs, int32_t lo, int32_t hi) {
     }
     // The i-th zone stop of the upward scan, and the first i at which it no
     // longer lies below the downward scan's (i + 1)-th stop, ze - i.
-    const int32_t q = stray ? stray - zb : ShortSegment * 1024;
+    const int32_t q = stray ? stray - zb : std::numeric_limits<int32_t>::max();
     auto zoneStop = [&](int32_t i) { return zb + i + (i >= q); };
     const int32_t first = (Z + 1) / 2, second = Z / 2;
     const int32_t crossed = q > first ? first : std::max(q, second);

@@ -64,6 +64,7 @@ void forEachCandidate(const WindowBoard& wb, int32_t k, F f) {
 int32_t cellOf(const PackedTemplate& t, const WindowGeometry& g, int32_t e) { return g.origin + t.offset[e] * g.step; }
 
 // A named record's place in the sort: its window and candidate offset.
+static_assert(WindowSlots * 8 <= INT16_MAX, "a place fits the sort's 16 bits");
 int16_t namedPlace(int32_t w, int32_t e) { return static_cast<int16_t>(w * 8 + e); }
 
 Candidate expandPlace(const WindowBoard& wb, int32_t place, int32_t score) {
