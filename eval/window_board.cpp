@@ -102,15 +102,21 @@ void setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code) {
     wb.board.cells[c] = code;
     const uint32_t change = after - before;
     const auto& windows = tables.windowsOf[c];
+    // Every key first, then only the windows whose template changes: which
+    // those are is too irregular to branch on window by window.
+    uint32_t changed = 0;
     for (int32_t k = 0; k < tables.windowCount[c]; ++k) {
         const CellWindow cw = windows[k];
         const uint32_t key = keyAfter(wb, cw, change);
         wb.key[cw.window] = static_cast<uint16_t>(key);
-        const uint8_t t = packedWindowIndex[key], old = wb.templateOf[cw.window];
-        if (t == old) continue;
-        wb.templateOf[cw.window] = t;
-        if (old) fileWindow<-1>(wb, cw.window, old);
-        if (t) fileWindow<1>(wb, cw.window, t);
+        changed |= static_cast<uint32_t>(packedWindowIndex[key] != wb.templateOf[cw.window]) << k;
+    }
+    for (; changed; changed &= changed - 1) {
+        const int32_t w = windows[__builtin_ctz(changed)].window;
+        const uint8_t t = packedWindowIndex[wb.key[w]], old = wb.templateOf[w];
+        wb.templateOf[w] = t;
+        if (old) fileWindow<-1>(wb, w, old);
+        if (t) fileWindow<1>(wb, w, t);
     }
 }
 
