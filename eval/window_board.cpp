@@ -56,13 +56,11 @@ void fileWindow(WindowBoard& wb, int32_t w, int32_t t) {
     const uint32_t unit = threatUnit(p.rank - FirstCombiningRank, Sign);
     forEachThreat(tables.geometry[w], p, [&](int32_t slot, int32_t d) {
         ThreatCounts& byDirection = wb.threats[slot];
-        uint32_t& counts = byDirection[d];
-        const bool had = counts != 0;
-        counts += unit;
-        if (had == (counts != 0)) return;  // the slot's directions stay as they were
+        byDirection[d] += unit;
+        // Set afresh every time: whether the directions changed is too irregular to branch on.
         const uint64_t bit = uint64_t{1} << (slot & 63);
-        if (threatDirections(byDirection) >= 2) wb.crossing[slot >> 6] |= bit;
-        else wb.crossing[slot >> 6] &= ~bit;
+        const uint64_t crossing = threatDirections(byDirection) >= 2 ? bit : 0;
+        wb.crossing[slot >> 6] = (wb.crossing[slot >> 6] & ~bit) | crossing;
     });
 }
 
