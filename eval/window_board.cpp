@@ -130,7 +130,8 @@ int32_t windowChanges(const WindowBoard& wb, int32_t x, int32_t y, int32_t code,
         const CellWindow cw = windows[k];
         const uint8_t t = packedWindowIndex[keyAfter(wb, cw, change)];
         const uint8_t old = wb.templateOf[cw.window];
-        if (t != old) out[n++] = {cw.window, old, t};
+        out[n] = {cw.window, old, t};  // kept only if it changes: a branch here mispredicts
+        n += t != old;
     }
     return n;
 }
