@@ -5,17 +5,24 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "bench/sort_lists.h"
 #include "eval/candidate_sort.h"
 #include "eval/candidates.h"
-#include "eval/fast_evaluate.h"
 
 namespace {
 
 constexpr int32_t PositionsRead = 8;
+
+// A candidate in four bytes, as small as a record of the plain sort can be.
+struct CompactCandidate {
+    int16_t cell;
+    uint8_t score;
+    uint8_t info;
+};
 
 struct BenchList {
     std::vector<CompactCandidate> records;  // 1-based, in generation order

@@ -103,19 +103,24 @@ int32_t partitionShort(uint8_t* key, int16_t* place, int32_t lo, int32_t hi, int
     }
 }
 
+// The pivot's place among lo, mid and hi, as the plain partition picks it.
+int32_t pivotOf(const uint8_t* key, int32_t lo, int32_t hi) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    const int32_t S = key[lo], M = key[mid], E = key[hi];
+    return S < E ? mid : M >= S ? lo : M <= E ? hi : mid;
+}
+
 // The plain partition of lo..hi: the pivot from the keys at lo, mid and hi,
 // moved to lo, then the two scans towards each other. Returns the last
 // position of the left part.
 int32_t partition(CandidateSort& cs, int32_t lo, int32_t hi) {
-    uint8_t* key = cs.key.data() + SortGuard;
+    uint8_t* key = sortKeys(cs);
     int16_t* place = cs.place.data();
     auto swapAt = [&](int32_t i, int32_t j) {
         std::swap(key[i], key[j]);
         std::swap(place[i], place[j]);
     };
-    const int32_t mid = lo + (hi - lo) / 2;
-    const int32_t S = key[lo], M = key[mid], E = key[hi];
-    swapAt(lo, S < E ? mid : M >= S ? lo : M <= E ? hi : mid);
+    swapAt(lo, pivotOf(key, lo, hi));
     const int32_t P = key[lo];
     if (hi - lo < ShortSegment) return partitionShort(key, place, lo, hi, P);
     int32_t i = lo - 1, j = hi + 1;
@@ -137,13 +142,6 @@ int32_t partition(CandidateSort& cs, int32_t lo, int32_t hi) {
     }
 }
 
-// The pivot's place among lo, mid and hi, as the plain partition picks it.
-int32_t pivotOf(const uint8_t* key, int32_t lo, int32_t hi) {
-    const int32_t mid = lo + (hi - lo) / 2;
-    const int32_t S = key[lo], M = key[mid], E = key[hi];
-    return S < E ? mid : M >= S ? lo : M <= E ? hi : mid;
-}
-
 // The partition of a segment of known shape whose pivot is one of the zone's
 // counted records, worked out from the shape alone. The upward scan stops at
 // lo, then at the zone's positions but the stray, then below the zone; the
@@ -154,7 +152,7 @@ int32_t pivotOf(const uint8_t* key, int32_t lo, int32_t hi) {
 // otherwise the last position of the left part, whose shape it keeps when
 // the left part is still of that kind.
 int32_t partitionShaped(CandidateSort& cs, int32_t lo, int32_t hi) {
-    uint8_t* key = cs.key.data() + SortGuard;
+    uint8_t* key = sortKeys(cs);
     int16_t* place = cs.place.data();
     SegmentShape& sh = cs.shape;
     const int32_t zb = sh.bigEnd, ze = sh.zoneEnd, Z = ze - zb;
@@ -200,12 +198,12 @@ void beginCandidateSort(CandidateSort& cs, int32_t capacity) {
 void appendCounted(CandidateSort& cs, int32_t score, int32_t n) {
     if (n <= 0) return;
     if (cs.countedRuns == 0) cs.namedBefore = cs.count;
-    const int32_t key = score / 2;
+    const uint8_t key = sortKey(score);
     const bool falls = cs.countedRuns == 0 || (cs.countedRuns == 1 && key < cs.runs[0].first &&
                                                cs.count == cs.namedBefore + cs.runs[0].second);
     if (falls) cs.runs[cs.countedRuns++] = {key, n};
     else cs.countedRuns = -1;
-    std::memset(&cs.key[cs.count + 1 + SortGuard], score / 2, static_cast<size_t>(n));
+    std::memset(sortKeys(cs) + cs.count + 1, key, static_cast<size_t>(n));
     std::fill_n(&cs.place[cs.count + 1], n, Counted);
     cs.count += n;
 }
@@ -220,7 +218,7 @@ int32_t sortedPlace(CandidateSort& cs, int32_t k) {
         if (cs.countedRuns >= 1 && named + zone + lower == cs.count)
             cs.shape = {1, cs.count, named >= 1, std::max(named, 1), named + zone, cs.runs[0].first, 0};
     }
-    uint8_t* key = cs.key.data() + SortGuard;
+    uint8_t* key = sortKeys(cs);
     while (k >= cs.finalBelow) {
         auto [lo, hi] = pending[--cs.pendingCount];
         // The left part is sorted first: it is taken at once, the right one waits.

@@ -48,12 +48,19 @@ struct CandidateSort {
     SegmentShape shape;
 };
 
+inline uint8_t sortKey(int32_t score) { return static_cast<uint8_t>(score / 2); }
+// The keys by position: position p's at [p]. For filling or raising named
+// records in place; sortKey makes each key.
+inline uint8_t* sortKeys(CandidateSort& cs) { return cs.key.data() + SortGuard; }
+// The score of the record at position p.
+inline int32_t scoreAt(const CandidateSort& cs, int32_t p) { return cs.key[p + SortGuard] * 2; }
+
 // Starts a list of up to capacity records.
 void beginCandidateSort(CandidateSort& cs, int32_t capacity);
 // Appends one named record, which scores above CountedScoreMax.
 inline void appendExplicit(CandidateSort& cs, int32_t place, int32_t score) {
     const int32_t pos = ++cs.count;
-    cs.key[pos + SortGuard] = static_cast<uint8_t>(score / 2);
+    sortKeys(cs)[pos] = sortKey(score);
     cs.place[pos] = static_cast<int16_t>(place);
 }
 // Appends n records of one score, at most CountedScoreMax, held by score.

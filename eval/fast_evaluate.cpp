@@ -8,13 +8,6 @@
 
 namespace {
 
-int32_t ownerOf(const CompactCandidate& c) { return c.info >> 4; }
-int32_t directionOf(const CompactCandidate& c) { return c.info & 15; }
-
-Candidate expand(const CompactCandidate& c) {
-    return {c.cell / BoardSide, c.cell % BoardSide, c.score, directionOf(c), 0, ownerOf(c)};
-}
-
 // Starts a new epoch: every slot's chain, and every touched mark, go stale.
 void nextEpoch(EvalScratch& s) {
     if (++s.epoch == 0) {
@@ -61,17 +54,18 @@ void forEachCandidate(const WindowBoard& wb, int32_t k, F f) {
     });
 }
 
-int32_t cellOf(const PackedTemplate& t, const WindowGeometry& g, int32_t e) { return g.origin + t.offset[e] * g.step; }
-
 // A named record's place in the sort: its window and candidate offset.
 static_assert(WindowSlots * 8 <= INT16_MAX, "a place fits the sort's 16 bits");
 int16_t namedPlace(int32_t w, int32_t e) { return static_cast<int16_t>(w * 8 + e); }
 
-Candidate expandPlace(const WindowBoard& wb, int32_t place, int32_t score) {
-    const PackedTemplate& t = packedTemplates[wb.templateOf[place >> 3]];
-    const WindowGeometry& g = windowGeometry()[place >> 3];
-    const int32_t cell = cellOf(t, g, place & 7);
+// Candidate offset e of template t in the window at g, scoring score.
+Candidate candidateAt(const PackedTemplate& t, const WindowGeometry& g, int32_t e, int32_t score) {
+    const int32_t cell = candidateCell(g, t, e);
     return {cell / BoardSide, cell % BoardSide, score, g.direction, 0, t.owner};
+}
+
+Candidate candidateOfPlace(const WindowBoard& wb, int32_t place, int32_t score) {
+    return candidateAt(packedTemplates[wb.templateOf[place >> 3]], windowGeometry()[place >> 3], place & 7, score);
 }
 
 // The candidates scoring 40 and more, in generation order, straight into the
@@ -80,7 +74,7 @@ Candidate expandPlace(const WindowBoard& wb, int32_t place, int32_t score) {
 void generateNamed(const WindowBoard& wb, EvalScratch& s) {
     nextEpoch(s);
     // Locals throughout: every byte stored may alias what is read through s.
-    uint8_t* const key = s.sort.key.data() + SortGuard;
+    uint8_t* const key = sortKeys(s.sort);
     int16_t* const place = s.sort.place.data();
     CrossingCandidate* const crossing = s.crossing.data();
     int32_t n = 0, c = 0;
@@ -88,10 +82,10 @@ void generateNamed(const WindowBoard& wb, EvalScratch& s) {
     for (int32_t k = 0; k <= LastCombiningRank; ++k) {
         const bool combining = combiningRank(k);
         forEachCandidate(wb, k, [&](int32_t w, int32_t e, const PackedTemplate& t, const WindowGeometry& g) {
-            key[++n] = static_cast<uint8_t>(t.score / 2);
+            key[++n] = sortKey(t.score);
             place[n] = namedPlace(w, e);
             if (!combining) return;
-            const int32_t slot = threatSlot(cellOf(t, g, e), t.owner);
+            const int32_t slot = threatSlot(candidateCell(g, t, e), t.owner);
             if (!isCrossing(wb, slot)) return;
             crossing[++c] = {n, slot, 0, t.score, static_cast<uint8_t>(g.direction)};
             if (s.slotEpoch[slot] != epoch) s.slotEpoch[slot] = epoch, s.firstInSlot[slot] = c;
@@ -106,15 +100,12 @@ void generateNamed(const WindowBoard& wb, EvalScratch& s) {
 // The whole list in generation order, as the plain sort takes it, with the
 // raises the bonus walk made.
 void generateAll(const WindowBoard& wb, EvalScratch& s) {
-    s.list.resize(static_cast<size_t>(s.sort.count) + 1);
-    int32_t n = 0;
+    s.list.resize(1);
     for (int32_t k = 0; k < TemplateScoreRanks; ++k)
         forEachCandidate(wb, k, [&](int32_t, int32_t e, const PackedTemplate& t, const WindowGeometry& g) {
-            s.list[++n] = {static_cast<int16_t>(cellOf(t, g, e)), t.score,
-                           static_cast<uint8_t>(g.direction | t.owner << 4)};
+            s.list.push_back(candidateAt(t, g, e, t.score));
         });
     for (int32_t c = 1; c <= s.crossingCount; ++c) s.list[s.crossing[c].position].score = s.crossing[c].score;
-    s.count = n;
 }
 
 // Only candidates of one side on one cell, in different directions, can
@@ -123,7 +114,7 @@ void generateAll(const WindowBoard& wb, EvalScratch& s) {
 // score of each side (0 when nothing was raised).
 BestScores applyBonuses(EvalScratch& s) {
     BestScores raised;
-    uint8_t* key = s.sort.key.data() + SortGuard;
+    uint8_t* key = sortKeys(s.sort);
     for (int32_t a = 1; a <= s.crossingCount; ++a) {
         CrossingCandidate& A = s.crossing[a];
         for (int32_t b = s.firstInSlot[A.slot]; b; b = s.crossing[b].next) {
@@ -132,7 +123,7 @@ BestScores applyBonuses(EvalScratch& s) {
             const int32_t score = combinationBonus(A.score, B.score);
             if (score != A.score) {
                 A.score = static_cast<uint8_t>(score);  // a raised score matches no threshold: done
-                key[A.position] = static_cast<uint8_t>(score / 2);
+                key[A.position] = sortKey(score);
                 int32_t& best = A.slot & 1 ? raised.opponent : raised.own;
                 best = std::max(best, score);
                 break;
@@ -248,10 +239,10 @@ struct SortedReader {
     Candidate operator()(int32_t k) {
         if (!plain) {
             const int32_t place = sortedPlace(s.sort, k);
-            if (place != Counted) return expandPlace(wb, place, s.sort.key[k + SortGuard] * 2);
+            if (place != Counted) return candidateOfPlace(wb, place, scoreAt(s.sort, k));
             plain = true;
             generateAll(wb, s);
-            s.pendingSegments.assign(1, {1, s.count});
+            s.pendingSegments.assign(1, {1, workingCount(s.list)});
         }
         while (k >= finalBelow) {
             auto [lo, hi] = s.pendingSegments.back();
@@ -264,7 +255,7 @@ struct SortedReader {
                 finalBelow = hi + 1;
             }
         }
-        return expand(s.list[k]);
+        return s.list[k];
     }
 };
 

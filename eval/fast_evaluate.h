@@ -8,16 +8,10 @@
 #include <vector>
 
 #include "eval/candidate_sort.h"
+#include "eval/candidates.h"
 #include "eval/selection.h"
 #include "eval/window_board.h"
 #include "templates/templates.h"
-
-// One candidate in four bytes, so that generation and the sort move little.
-struct CompactCandidate {
-    int16_t cell;    // x * 27 + y
-    uint8_t score;   // template score, possibly raised
-    uint8_t info;    // direction in the low bits, owner << 4
-};
 
 // A candidate on a crossing slot: its position in the sort as generated,
 // what the bonus walk reads of it, and the next on its slot in list order.
@@ -36,8 +30,7 @@ struct EvalScratch {
     // its key and its window and offset; the whole list in generation order
     // is made only when the sort reads a counted record.
     CandidateSort sort;
-    std::vector<CompactCandidate> list;  // 1-based, in generation order
-    int32_t count = 0;
+    WorkingList list;  // the whole list, for the plain sort
     // Per threat slot: the chain of its candidates while it is crossing.
     std::array<uint32_t, ThreatSlots> slotEpoch{};
     std::array<int32_t, ThreatSlots> firstInSlot{};

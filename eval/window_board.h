@@ -89,12 +89,17 @@ int32_t windowChanges(const WindowBoard& wb, int32_t x, int32_t y, int32_t code,
 // Sets one cell to code, keeping every window that holds it up to date.
 void setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code);
 
+// The board index of candidate offset e of template p in the window at g.
+inline int32_t candidateCell(const WindowGeometry& g, const PackedTemplate& p, int32_t e) {
+    return g.origin + p.offset[e] * g.step;
+}
+
 // Calls f(slot, d) for each candidate of packed template p, of a combining
 // rank, in the window at g, with d its direction less one. Both by value:
 // the stores f makes could alias them.
 template <typename F>
 void forEachThreat(WindowGeometry g, PackedTemplate p, F f) {
-    for (int32_t e = 0; e < p.count; ++e) f(threatSlot(g.origin + p.offset[e] * g.step, p.owner), g.direction - 1);
+    for (int32_t e = 0; e < p.count; ++e) f(threatSlot(candidateCell(g, p, e), p.owner), g.direction - 1);
 }
 
 // Calls f(w) for every window set in any of the given sets, in scan order.
