@@ -1,12 +1,9 @@
 #include "eval/window_board.h"
 
-
 #include "eval/scoreboard.h"
 #include "templates/templates.h"
 
 namespace {
-
-constexpr int32_t MaxWindowsPerCell = 24;  // six positions in each of four directions
 
 struct CellWindow {
     uint16_t window;
@@ -16,7 +13,7 @@ struct CellWindow {
 struct Tables {
     std::array<WindowGeometry, WindowSlots> geometry{};
     std::array<bool, WindowSlots> scanned{};
-    std::array<std::array<CellWindow, MaxWindowsPerCell>, BoardCells> windowsOf{};
+    std::array<std::array<CellWindow, WindowsPerCell>, BoardCells> windowsOf{};
     std::array<uint8_t, BoardCells> windowCount{};
 
     constexpr Tables() {

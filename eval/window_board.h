@@ -79,7 +79,8 @@ struct WindowChange {
     uint16_t window;
     uint8_t before, after;  // template numbers, 0 for none
 };
-constexpr int32_t MaxWindowChanges = 24;  // the windows that hold one cell
+constexpr int32_t WindowsPerCell = 24;  // at most: six positions in each of four directions
+constexpr int32_t MaxWindowChanges = WindowsPerCell;
 
 void loadWindowBoard(WindowBoard& wb, const Board& board);
 // The windows whose template would change if cell (x, y) held code, in the
