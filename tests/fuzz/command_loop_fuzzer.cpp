@@ -28,7 +28,7 @@ void checkBoard(const Board& board, bool started) {
     for (int32_t x = 0; x < BoardSide; ++x)
         for (int32_t y = 0; y < BoardSide; ++y) {
             int32_t c = board.at(x, y);
-            if (inPlayingArea(x, y)) check(c == CellEmpty || c == CellOwn || c == CellOpponent);
+            if (inPlayingArea(x, y, MaxBoardSize)) check(c == CellEmpty || c == CellOwn || c == CellOpponent);
             else if (onRing(x, y)) check(c == (started ? CellEdge : CellEmpty));
             else check(c == CellEmpty);  // the outer margin is never written
         }
