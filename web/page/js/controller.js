@@ -1,7 +1,7 @@
 // The manager: one game between the person and the brain, driven through a session.
 // No DOM here; the page renders `state` after every `onChange`.
-import { SIZE, cellIndex, isBrainMove, replay, resultAfter } from './game.js';
-import { START_LINE, brainRequest, readMoveReply } from './protocol.js';
+import { SIZE, cellIndex, isBrainMove, onBoard, replay, resultAfter } from './game.js';
+import { startLine, brainRequest, readMoveReply } from './protocol.js';
 import { parseReport, parseProgress } from './report.js';
 import { createSession } from './session.js';
 import { DEFAULT_TURN_MS } from './share.js';
@@ -10,6 +10,7 @@ export function createController({ spawn, now, onChange = () => {} }) {
   const st = {
     moves: [],           // { x, y, brain, ms?, late?, report? }
     cells: new Uint8Array(SIZE * SIZE),
+    size: SIZE,
     brainFirst: false,
     turnMs: DEFAULT_TURN_MS,
     phase: 'you',        // 'you' | 'thinking' | 'over' | 'halted'
@@ -28,7 +29,7 @@ export function createController({ spawn, now, onChange = () => {} }) {
   const brainToMove = () => isBrainMove(st.moves.length, st.brainFirst);
 
   function greetBrain() {
-    session.send(START_LINE);
+    session.send(startLine(st.size));
     session.send(`INFO timeout_turn ${st.turnMs}`);
     session.send('INFO timeout_match 0');
     session.send('ABOUT');
@@ -45,7 +46,7 @@ export function createController({ spawn, now, onChange = () => {} }) {
 
   function askBrain() {
     if (session.failed) freshBrain('after a failure');
-    const lines = brainRequest({ moves: st.moves, brainFirst: st.brainFirst, brainKnows });
+    const lines = brainRequest({ moves: st.moves, brainFirst: st.brainFirst, brainKnows, size: st.size });
     if (brainTurnMs !== st.turnMs) { session.send(`INFO timeout_turn ${st.turnMs}`); brainTurnMs = st.turnMs; }
     lines.forEach(session.send);
     startedOnly = false;
@@ -56,8 +57,8 @@ export function createController({ spawn, now, onChange = () => {} }) {
   function place(move) {
     const index = st.moves.length;
     st.moves.push(move);
-    st.cells[cellIndex(move.x, move.y)] = (index % 2) + 1;
-    end(resultAfter(st.cells, move, index), move);
+    st.cells[cellIndex(move.x, move.y, st.size)] = (index % 2) + 1;
+    end(resultAfter(st.cells, move, index, st.size), move);
   }
 
   // A result of the game rules, said as who won, after `last`.
@@ -79,7 +80,7 @@ export function createController({ spawn, now, onChange = () => {} }) {
     st.thinking = null;
     const elapsed = Math.round(ev.at - ev.sentAt);
     const report = parseReport(ev.messages);
-    const check = readMoveReply(ev.reply, st.cells);
+    const check = readMoveReply(ev.reply, st.cells, st.size);
     if (check.problem) {
       halt('illegal', `The brain's reply was refused: ${check.problem}. The game is paused: undo, ask again, or start a new game.`);
       return;
@@ -117,12 +118,16 @@ export function createController({ spawn, now, onChange = () => {} }) {
     changed();
   }
 
-  // A new game, empty or from a shared move list. The brain is reused while it is idle.
-  function begin({ brainFirst = st.brainFirst, turnMs = st.turnMs, moves = [] } = {}) {
+  // A new game, empty or from a shared move list or a record (whose moves may carry the
+  // time each took). The brain is reused while it is idle and on the same board size.
+  function begin({ brainFirst = st.brainFirst, turnMs = st.turnMs, moves = [], size = st.size } = {}) {
+    const resized = size !== st.size;
     st.brainFirst = brainFirst;
     st.turnMs = turnMs;
-    const restored = replay(moves);
-    st.moves = restored.moves.map((m, i) => ({ x: m.x, y: m.y, brain: isBrainMove(i, brainFirst) }));
+    st.size = size;
+    const restored = replay(moves, size);
+    st.moves = restored.moves.map((m, i) => ({ x: m.x, y: m.y, brain: isBrainMove(i, brainFirst),
+      ...(m.ms === undefined ? {} : { ms: m.ms }) }));
     st.cells = restored.cells;
     st.result = null;
     st.problem = restored.error ? { kind: 'notice', text: `Shared game cut short: ${restored.error}.` } : null;
@@ -130,14 +135,14 @@ export function createController({ spawn, now, onChange = () => {} }) {
     end(restored.result, st.moves[st.moves.length - 1]);
     // START resets the brain's match clock, so an idle brain serves the next game.
     if (st.thinking || session.failed) freshBrain('new game');
-    else if (!startedOnly) { session.send(START_LINE); brainKnows = 0; startedOnly = true; }
+    else if (!startedOnly || resized) { session.send(startLine(size)); brainKnows = 0; startedOnly = true; }
     st.thinking = null;
     if (st.phase === 'you' && brainToMove()) askBrain();
     changed();
   }
 
   function play(x, y) {
-    if (st.phase !== 'you' || brainToMove() || st.cells[cellIndex(x, y)]) return false;
+    if (st.phase !== 'you' || brainToMove() || !onBoard(x, y, st.size) || st.cells[cellIndex(x, y, st.size)]) return false;
     st.problem = null;
     place({ x, y, brain: false });
     if (st.phase === 'you') askBrain();
@@ -149,16 +154,30 @@ export function createController({ spawn, now, onChange = () => {} }) {
   // person's turn again; while the brain thinks, that means a new brain.
   function undo() {
     if (!canUndo()) return false;
-    if (st.phase === 'thinking') { freshBrain('undo while thinking'); st.thinking = null; }
     let n = st.moves.length;
     while (n > 0 && st.moves[n - 1].brain) n--;
-    n--;
-    for (const m of st.moves.slice(n)) st.cells[cellIndex(m.x, m.y)] = 0;
+    cutTo(n - 1, 'undo while thinking');
+    changed();
+    return true;
+  }
+
+  // Drops every move after the first `n`; a brain busy with the old line is replaced.
+  function cutTo(n, why) {
+    if (st.phase === 'thinking') { freshBrain(why); st.thinking = null; }
+    for (const m of st.moves.slice(n)) st.cells[cellIndex(m.x, m.y, st.size)] = 0;
     st.moves.length = n;
     if (brainKnows > n) brainKnows = -1;
     st.result = null;
     st.problem = null;
     st.phase = 'you';
+  }
+
+  // A new line from the position after the first `n` moves: the moves after it are
+  // dropped, and the brain is asked when it is its turn there.
+  function playOnFrom(n) {
+    if (!Number.isInteger(n) || n < 0 || n >= st.moves.length) return false;
+    cutTo(n, 'a new line');
+    if (brainToMove()) askBrain();
     changed();
     return true;
   }
@@ -180,5 +199,5 @@ export function createController({ spawn, now, onChange = () => {} }) {
   session = createSession({ spawn, now, onEvent });
   st.session = session;
   greetBrain();
-  return { state: st, begin, play, undo, canUndo, retry, setTurnMs, brainToMove };
+  return { state: st, begin, play, undo, canUndo, playOnFrom, retry, setTurnMs, brainToMove };
 }

@@ -1,7 +1,7 @@
 // The lines the page sends to the brain and the way it reads the brain's move replies.
-import { onBoard, cellIndex, isBrainMove } from './game.js';
+import { SIZE, onBoard, cellIndex, isBrainMove } from './game.js';
 
-export const START_LINE = 'START 20';
+export const startLine = (size = SIZE) => `START ${size}`;
 
 // The line that asks for the brain's move, and the lines before it that bring the brain's
 // board up to `moves`. `brainKnows` is how many of `moves` the brain's board holds in order
@@ -11,11 +11,11 @@ export const START_LINE = 'START 20';
 // owner 1 and the opponent's as owner 2, in move order. An empty board is asked with BEGIN,
 // and a single opponent stone with TURN: BOARD ... DONE would get the brain's reply to an
 // opponent's first stone in the first case and no opening reply in the second.
-export function brainRequest({ moves, brainFirst, brainKnows }) {
+export function brainRequest({ moves, brainFirst, brainKnows, size = SIZE }) {
   const n = moves.length;
   const lines = [];
   let known = brainKnows;
-  if (known < 0 || (known !== 0 && known !== n - 1)) { lines.push(START_LINE); known = 0; }
+  if (known < 0 || (known !== 0 && known !== n - 1)) { lines.push(startLine(size)); known = 0; }
   if (n === 0) return [...lines, 'BEGIN'];
   const last = moves[n - 1];
   if (known === n - 1) return [...lines, `TURN ${last.x},${last.y}`];
@@ -27,13 +27,13 @@ export function brainRequest({ moves, brainFirst, brainKnows }) {
 
 // Reads a reply to a move request against the position it was asked in:
 // { move } when it is a legal move, { problem } saying what is wrong otherwise.
-export function readMoveReply(reply, cells) {
+export function readMoveReply(reply, cells, size = SIZE) {
   if (/^ERROR\b/.test(reply)) return { problem: `the brain reported an error: ${reply}` };
   const m = /^\s*(\d{1,9})\s*,\s*(\d{1,9})\s*$/.exec(reply);
   if (!m) return { problem: `the reply "${reply}" is not a move` };
   const x = Number(m[1]), y = Number(m[2]);
-  if (!onBoard(x, y)) return { problem: `the move ${x},${y} is off the board` };
-  if (cells[cellIndex(x, y)]) return { problem: `the move ${x},${y} is on a taken cell` };
+  if (!onBoard(x, y, size)) return { problem: `the move ${x},${y} is off the board` };
+  if (cells[cellIndex(x, y, size)]) return { problem: `the move ${x},${y} is on a taken cell` };
   return { move: { x, y } };
 }
 

@@ -7,16 +7,18 @@ const m = (...pairs) => pairs.map(([x, y]) => ({ x, y }));
 
 test('a game survives the address', () => {
   const games = [
-    { brainFirst: false, turnMs: 1000, moves: [] },
-    { brainFirst: true, turnMs: 500, moves: m([9, 9], [0, 19], [19, 0]) },
-    { brainFirst: false, turnMs: 200, moves: m([10, 10]) },
+    { brainFirst: false, turnMs: 5000, size: 20, moves: [] },
+    { brainFirst: true, turnMs: 500, size: 20, moves: m([9, 9], [0, 19], [19, 0]) },
+    { brainFirst: false, turnMs: 30000, size: 15, moves: m([10, 10], [14, 0]) },
+    { brainFirst: true, turnMs: 200, size: 19, moves: [] },
   ];
   for (const g of games) assert.deepEqual(decodeGame(encodeGame(g)), { ...g, error: null });
   assert.equal(encodeGame(games[1]), '#first=brain&time=500&moves=9,9;0,19;19,0');
+  assert.equal(encodeGame(games[2]), '#first=you&time=30000&size=15&moves=10,10;14,0');
 });
 
 test('reading an address by hand or mangled', () => {
-  const d = { brainFirst: false, turnMs: 1000, moves: [], error: null };
+  const d = { brainFirst: false, turnMs: 5000, size: 20, moves: [], error: null };
   const cases = [
     ['', d],
     ['#', d],
@@ -29,6 +31,9 @@ test('reading an address by hand or mangled', () => {
     ['#moves=1,2;3;5,6', { ...d, moves: m([1, 2]), error: 'move 2 "3" is not x,y' }],
     ['#moves=1,2;-3,4', { ...d, moves: m([1, 2]), error: 'move 2 "-3,4" is not x,y' }],
     ['#moves=%E0%A4%A', { ...d, error: 'unreadable moves' }],
+    ['#size=19&moves=18,18', { ...d, size: 19, moves: m([18, 18]) }],
+    ['#size=16', { ...d, error: 'board size "16" is not one of 15, 19, 20' }],
+    ['#size=', { ...d, error: 'board size "" is not one of 15, 19, 20' }],
   ];
   for (const [hash, want] of cases) assert.deepEqual(decodeGame(hash), want, hash);
 });
@@ -53,6 +58,29 @@ test('restoring a shared game: where the brain picks up', () => {
     assert.equal(st.phase, phase, name);
     assert.equal(st.problem?.text ?? null, problem, name);
   }
+});
+
+test('a shared game on a smaller board: its size goes to the brain, and off-board moves are cut', () => {
+  const { f, c, st } = readyGame();
+  c.begin(decodeGame('#size=15&moves=7,7;8,8;14,14;15,3'));
+  assert.equal(st.size, 15);
+  assert.equal(st.cells.length, 225);
+  assert.deepEqual(f.take(), ['START 15', 'BOARD', '7,7,2', '8,8,1', '14,14,2', 'DONE']);
+  assert.equal(st.problem.text, 'Shared game cut short: move 4 (15,3) is off the board.');
+  f.say('OK', '3,3');
+  assert.equal(c.play(15, 0), false, 'off the 15 x 15 board');
+  assert.equal(c.play(14, 0), true);
+  assert.deepEqual(f.take(), ['TURN 14,0']);
+  // Undo keeps the size; a new game at 20 tells the brain.
+  f.say('2,2');
+  c.undo();
+  assert.equal(st.size, 15);
+  c.play(0, 14);
+  assert.deepEqual(f.take(), ['START 15', 'BOARD', '7,7,2', '8,8,1', '14,14,2', '3,3,1', '0,14,2', 'DONE']);
+  f.say('OK', '1,1');
+  c.begin({ size: 20 });
+  assert.deepEqual(f.take(), ['START 20']);
+  assert.equal(st.cells.length, 400);
 });
 
 test('a restored finished game knows who won', () => {
