@@ -1,5 +1,5 @@
-// The board as SVG: a grid of 20 x 20 cells with coordinates, stones, the last move,
-// the winning lines, the brain's root candidates, a keyboard cursor and a hover stone.
+// The board as SVG: a grid of size x size cells with coordinates, stones, the last move,
+// the winning lines, the brain's root candidates, a hint, a keyboard cursor and a hover stone.
 import { SIZE } from './game.js';
 import { formatScore } from './report.js';
 
@@ -8,7 +8,6 @@ const CELL = 32;
 const LEFT = 26;
 const TOP = 26;
 const PAD = 6;
-const SPAN = CELL * SIZE;
 const cx = (x) => LEFT + x * CELL + CELL / 2;
 const cy = (y) => TOP + y * CELL + CELL / 2;
 
@@ -21,7 +20,6 @@ function el(name, attrs = {}, parent = null, text = null) {
 }
 
 export function createBoardView(svg, { onPlay }) {
-  svg.setAttribute('viewBox', `0 0 ${LEFT + SPAN + PAD} ${TOP + SPAN + PAD}`);
   const defs = el('defs', {}, svg);
   const black = el('radialGradient', { id: 'stone-black', cx: '35%', cy: '30%', r: '70%' }, defs);
   el('stop', { offset: '0%', 'stop-color': '#6b6b70' }, black);
@@ -30,17 +28,9 @@ export function createBoardView(svg, { onPlay }) {
   el('stop', { offset: '0%', 'stop-color': '#ffffff' }, white);
   el('stop', { offset: '100%', 'stop-color': '#d4d4d8' }, white);
 
-  el('rect', { class: 'wood', x: LEFT, y: TOP, width: SPAN, height: SPAN, rx: 2 }, svg);
+  const wood = el('rect', { class: 'wood', x: LEFT, y: TOP, rx: 2 }, svg);
   const grid = el('g', { class: 'grid' }, svg);
-  for (let i = 0; i <= SIZE; i++) {
-    el('line', { x1: LEFT, y1: TOP + i * CELL, x2: LEFT + SPAN, y2: TOP + i * CELL }, grid);
-    el('line', { x1: LEFT + i * CELL, y1: TOP, x2: LEFT + i * CELL, y2: TOP + SPAN }, grid);
-  }
   const labels = el('g', { class: 'coords', 'aria-hidden': 'true' }, svg);
-  for (let i = 0; i < SIZE; i++) {
-    el('text', { x: cx(i), y: TOP - 8, 'text-anchor': 'middle' }, labels, String(i));
-    el('text', { x: LEFT - 5, y: cy(i) + 4, 'text-anchor': 'end' }, labels, String(i));
-  }
   const overlay = el('g', { class: 'overlay' }, svg);
   const stones = el('g', { class: 'stones' }, svg);
   const winLayer = el('g', { class: 'win' }, svg);
@@ -48,10 +38,31 @@ export function createBoardView(svg, { onPlay }) {
   const hover = el('circle', { class: 'hover', r: 12, visibility: 'hidden' }, svg);
   const cursor = el('rect', { class: 'cursor', width: CELL - 4, height: CELL - 4, rx: 4 }, svg);
   const hits = el('g', { class: 'hits' }, svg);
-  for (let y = 0; y < SIZE; y++) {
-    for (let x = 0; x < SIZE; x++) {
-      el('rect', { x: LEFT + x * CELL, y: TOP + y * CELL, width: CELL, height: CELL, 'data-x': x, 'data-y': y }, hits);
+
+  let size = 0;
+  // The grid, the coordinates and the cells to click, for a board of side `n`.
+  function layout(n) {
+    size = n;
+    const span = CELL * n;
+    svg.setAttribute('viewBox', `0 0 ${LEFT + span + PAD} ${TOP + span + PAD}`);
+    svg.setAttribute('aria-label', `Board, ${n} by ${n}. Arrow keys move the cursor, Enter or Space plays there.`);
+    wood.setAttribute('width', span);
+    wood.setAttribute('height', span);
+    for (const g of [grid, labels, hits]) g.replaceChildren();
+    for (let i = 0; i <= n; i++) {
+      el('line', { x1: LEFT, y1: TOP + i * CELL, x2: LEFT + span, y2: TOP + i * CELL }, grid);
+      el('line', { x1: LEFT + i * CELL, y1: TOP, x2: LEFT + i * CELL, y2: TOP + span }, grid);
     }
+    for (let i = 0; i < n; i++) {
+      el('text', { x: cx(i), y: TOP - 8, 'text-anchor': 'middle' }, labels, String(i));
+      el('text', { x: LEFT - 5, y: cy(i) + 4, 'text-anchor': 'end' }, labels, String(i));
+    }
+    for (let y = 0; y < n; y++) {
+      for (let x = 0; x < n; x++) {
+        el('rect', { x: LEFT + x * CELL, y: TOP + y * CELL, width: CELL, height: CELL, 'data-x': x, 'data-y': y }, hits);
+      }
+    }
+    moveCursor({ x: Math.floor(n / 2) - 1, y: Math.floor(n / 2) - 1 });
   }
 
   let view = null;
@@ -59,7 +70,7 @@ export function createBoardView(svg, { onPlay }) {
   let cursorMoved = false;
   const cellOf = (target) => (target && target.dataset && target.dataset.x !== undefined
     ? { x: Number(target.dataset.x), y: Number(target.dataset.y) } : null);
-  const empty = (c) => view && !view.cells[c.y * SIZE + c.x];
+  const empty = (c) => view && !view.cells[c.y * size + c.x];
 
   function moveCursor(c) {
     at = c;
@@ -84,7 +95,7 @@ export function createBoardView(svg, { onPlay }) {
     const step = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] }[e.key];
     if (step) {
       e.preventDefault();
-      moveCursor({ x: Math.min(SIZE - 1, Math.max(0, at.x + step[0])), y: Math.min(SIZE - 1, Math.max(0, at.y + step[1])) });
+      moveCursor({ x: Math.min(size - 1, Math.max(0, at.x + step[0])), y: Math.min(size - 1, Math.max(0, at.y + step[1])) });
       cursorMoved = true;
       describeCursor();
     } else if (e.key === 'Enter' || e.key === ' ') {
@@ -92,10 +103,11 @@ export function createBoardView(svg, { onPlay }) {
       onPlay(at.x, at.y);
     }
   });
-  moveCursor(at);
+  layout(SIZE);
 
-  // `v`: { cells, moves, yourColour, canPlay, thinking, numbers, winLines, candidates }
+  // `v`: { size, cells, moves, yourColour, canPlay, thinking, numbers, winLines, candidates, hint }
   function render(v) {
+    if (v.size !== size) layout(v.size);
     view = v;
     svg.classList.toggle('thinking', v.thinking);
     svg.setAttribute('aria-busy', v.thinking ? 'true' : 'false');
@@ -139,6 +151,7 @@ export function createBoardView(svg, { onPlay }) {
       el('line', { x1: cx(a.x), y1: cy(a.y), x2: cx(b.x), y2: cy(b.y) }, winLayer);
       for (const c of line) el('circle', { cx: cx(c.x), cy: cy(c.y), r: 15.5 }, winLayer);
     }
+    if (v.hint) el('circle', { class: 'hint-mark', cx: cx(v.hint.x), cy: cy(v.hint.y), r: 11, 'data-x': v.hint.x, 'data-y': v.hint.y }, marks);
     showHover(null);
     describeCursor();
   }

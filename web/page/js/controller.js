@@ -126,8 +126,10 @@ export function createController({ spawn, now, onChange = () => {} }) {
     st.turnMs = turnMs;
     st.size = size;
     const restored = replay(moves, size);
-    st.moves = restored.moves.map((m, i) => ({ x: m.x, y: m.y, brain: isBrainMove(i, brainFirst),
-      ...(m.ms === undefined ? {} : { ms: m.ms }) }));
+    st.moves = restored.moves.map((m, i) => {
+      const brain = isBrainMove(i, brainFirst);
+      return { x: m.x, y: m.y, brain, ...(brain && m.ms !== undefined ? { ms: m.ms } : {}) };
+    });
     st.cells = restored.cells;
     st.result = null;
     st.problem = restored.error ? { kind: 'notice', text: `Shared game cut short: ${restored.error}.` } : null;

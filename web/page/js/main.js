@@ -2,7 +2,13 @@
 import { createController } from './controller.js';
 import { createBoardView } from './board-view.js';
 import { encodeGame, decodeGame } from './share.js';
-import { formatScore } from './report.js';
+import { rankCandidates, SCORE_MEANS, SCORE_LEGEND } from './report.js';
+import { cellsOf, isBrainMove } from './game.js';
+import { RULE_SETS, DISPLAY_SAYS, ruleSetOf, turnLabel } from './settings.js';
+import { shownCount, stepView, brainMoveShown, playOnFrom } from './review.js';
+import { readGame, writeRecord, writeMoveList, brainFirstByNames } from './record.js';
+import { loadScore, countGame, clearScore, describeScore } from './session-score.js';
+import { createHint } from './hint.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -18,13 +24,20 @@ function spawnWorker(onLine, onFailure) {
 let renderQueued = false;
 const controller = createController({ spawn: spawnWorker, now: () => performance.now(), onChange: queueRender });
 const st = controller.state;
-const board = createBoardView($('board'), { onPlay: (x, y) => controller.play(x, y) });
+const board = createBoardView($('board'), { onPlay });
+const hint = createHint({ spawn: spawnWorker, now: () => performance.now(), onChange: queueRender });
 let writtenHash = null;
 let chosenFirst = null;     // who moves first in the next new game, when changed mid-game
 let logShown = -1;
+let view = null;            // moves shown while stepping through the game; null: the live end
+let gameId = null;          // the game the running score counts, new at each start
+let endedAtStart = false;   // the game came finished (a link or a record): not counted again
+let countedEnd = null;
+const storage = (() => { try { return window.localStorage; } catch { return null; } })();
+let score = storage ? loadScore(storage) : null;
 
 // For a look from the console or a test: the game as the page holds it.
-window.quintet = { state: st };
+window.quintet = { state: st, hint: hint.state };
 
 function queueRender() {
   if (renderQueued) return;
@@ -35,7 +48,6 @@ function queueRender() {
 const who = (brain) => (brain ? 'brain' : 'you');
 const colourOf = (index) => (index % 2 === 0 ? 'black' : 'white');
 const yourColour = () => colourOf(st.brainFirst ? 1 : 0);
-const lastBrainMove = () => { const m = st.moves[st.moves.length - 1]; return m && m.brain ? m : null; };
 
 function statusText() {
   if (st.phase === 'over') {
@@ -72,19 +84,20 @@ function renderStatus() {
   $('retry').hidden = st.phase !== 'halted';
 }
 
-function renderConsidered() {
-  const m = lastBrainMove() || [...st.moves].reverse().find((k) => k.brain);
+function renderConsidered(shown) {
+  const found = brainMoveShown(st.moves, shown);
+  const m = found && found.move;
   const table = $('considered');
   const summary = $('considered-summary');
   const body = table.tBodies[0];
   body.replaceChildren();
   if (!m || !m.report) {
-    summary.textContent = m ? 'The brain\'s moves so far came with the shared game: no search to show yet.' : 'Nothing yet: the brain has not moved.';
+    summary.textContent = m ? 'This move of the brain came with a shared game or a record: no search to show.' : 'Nothing yet: the brain has not moved.';
     table.hidden = true;
     return;
   }
   const r = m.report;
-  const index = st.moves.indexOf(m) + 1;
+  const index = found.index + 1;
   if (!r.searched) {
     summary.textContent = `Move ${index} at ${m.x},${m.y}: a fixed opening reply, no search (${m.ms} ms).`;
     table.hidden = true;
@@ -96,22 +109,25 @@ function renderConsidered() {
   if (r.timeUps) parts.push('stopped by the clock');
   if (r.fallback) parts.push('no move found: a random cell');
   summary.textContent = `${parts.join(' · ')}.`;
-  r.candidates.forEach((c, i) => {
+  for (const c of rankCandidates(r.candidates, m)) {
     const tr = document.createElement('tr');
-    if (c.x === m.x && c.y === m.y) tr.className = 'chosen';
-    for (const t of [String(i + 1), `${c.x},${c.y}`, String(c.score)]) {
+    tr.dataset.kind = c.kind;
+    if (c.chosen) tr.className = 'chosen';
+    for (const t of [String(c.rank), `${c.x},${c.y}${c.chosen ? ' (played)' : ''}`, String(c.score), SCORE_MEANS[c.kind]]) {
       const td = document.createElement('td'); td.textContent = t; tr.appendChild(td);
     }
     body.appendChild(tr);
-  });
+  }
   table.hidden = r.candidates.length === 0;
 }
 
-function renderMoves() {
+function renderMoves(shown) {
   const list = $('moves');
   list.replaceChildren();
   st.moves.forEach((m, i) => {
     const li = document.createElement('li');
+    if (i >= shown) li.classList.add('ahead');
+    if (i === shown - 1 && view !== null) li.setAttribute('aria-current', 'step');
     li.dataset.x = m.x; li.dataset.y = m.y; li.dataset.by = who(m.brain);
     if (m.brain && m.ms !== undefined) li.dataset.ms = m.ms;
     const dot = document.createElement('span');
@@ -133,7 +149,7 @@ function renderMoves() {
     }
     list.appendChild(li);
   });
-  list.scrollTop = list.scrollHeight;
+  if (view === null) list.scrollTop = list.scrollHeight;
 }
 
 function renderLog(force = false) {
@@ -148,21 +164,32 @@ function renderLog(force = false) {
 }
 
 function render() {
-  const m = lastBrainMove();
-  const showCandidates = $('show-considered').checked && m && m.report && st.phase !== 'thinking';
+  const n = st.moves.length;
+  const shown = shownCount(view, n);
+  const live = view === null;
+  const moves = live ? st.moves : st.moves.slice(0, shown);
+  const m = moves[shown - 1];
+  // The overlay goes with the brain move on show; a finished game's is cleared.
+  const showCandidates = $('show-considered').checked && m && m.brain && m.report && !(live && st.phase !== 'you');
+  const position = { moves: st.moves, brainFirst: st.brainFirst, size: st.size, turnMs: st.turnMs };
+  if (hint.state.key && (!live || hint.keyOf(position) !== hint.state.key)) hint.clear();
   board.render({
-    cells: st.cells,
-    moves: st.moves,
+    size: st.size,
+    cells: live ? st.cells : cellsOf(moves, st.size),
+    moves,
     yourColour: yourColour(),
-    canPlay: st.phase === 'you' && !controller.brainToMove(),
-    thinking: st.phase === 'thinking',
+    canPlay: live ? st.phase === 'you' && !controller.brainToMove() : !isBrainMove(shown, st.brainFirst),
+    thinking: live && st.phase === 'thinking',
     numbers: $('show-numbers').checked,
-    winLines: st.result && st.result.lines ? st.result.lines : [],
-    candidates: showCandidates ? m.report.candidates.map((c) => ({ ...c, chosen: c.x === m.x && c.y === m.y })) : [],
+    winLines: live && st.result && st.result.lines ? st.result.lines : [],
+    candidates: showCandidates ? rankCandidates(m.report.candidates, m) : [],
+    hint: live && hint.state.phase === 'shown' ? hint.state.move : null,
   });
   renderStatus();
-  renderConsidered();
-  renderMoves();
+  renderConsidered(shown);
+  renderMoves(shown);
+  renderReview(shown, n);
+  renderGameOver(live);
   renderLog();
   $('undo').disabled = !controller.canUndo();
   const first = chosenFirst ?? st.brainFirst;
@@ -170,6 +197,8 @@ function render() {
   $('first-hint').hidden = first === st.brainFirst;
   $('turn-time').value = String(st.turnMs);
   if ($('turn-time').value !== String(st.turnMs)) addTurnOption(st.turnMs);
+  $('turn-says').textContent = ruleSetOf(st.turnMs).says;
+  $('board-size').value = String(st.size);
   $('brain-name').textContent = st.session.failed ? 'The brain is not running.'
     : st.brainName ? describeBrain(st.brainName) : (st.brainReady ? 'The brain is ready.' : 'Loading the brain…');
   const hash = encodeGame(st);
@@ -188,7 +217,7 @@ function describeBrain(about) {
 function addTurnOption(ms) {
   const o = document.createElement('option');
   o.value = String(ms);
-  o.textContent = `${ms / 1000} s`;
+  o.textContent = turnLabel(ms);
   $('turn-time').appendChild(o);
   $('turn-time').value = String(ms);
 }
@@ -202,12 +231,146 @@ function chooseFirst(brainFirst) {
 }
 
 function newGame() {
-  controller.begin({ brainFirst: chosenFirst ?? st.brainFirst });
+  startGame({ brainFirst: chosenFirst ?? st.brainFirst });
   chosenFirst = null;
 }
 
+// Every start of a game goes through here: a new game for the running score, the live end.
+function startGame(opts) {
+  gameId = `${Date.now()}-${Math.random().toString(36).slice(2)}`;
+  view = null;
+  controller.begin(opts);
+  endedAtStart = st.phase === 'over';
+}
+
+function outcome() {
+  if (st.phase !== 'over') return null;
+  return st.result.draw ? 'draw' : st.result.winner;
+}
+
+function renderGameOver(live) {
+  const o = outcome();
+  if (!o) endedAtStart = false;
+  if (o && !endedAtStart && storage && countedEnd !== `${gameId}:${o}`) {
+    score = countGame(storage, gameId, o);
+    countedEnd = `${gameId}:${o}`;
+  }
+  $('score').textContent = score ? describeScore(score) : 'The score is not kept: this browser refuses storage.';
+  $('clear-score').hidden = !score;
+  $('game-over').hidden = !(live && o);
+  if (o) $('game-over-title').textContent = statusText();
+}
+
+function renderReview(shown, n) {
+  const live = view === null;
+  $('review-first').disabled = $('review-back').disabled = shown === 0;
+  $('review-forward').disabled = $('review-last').disabled = live;
+  $('review-at').textContent = n === 0 ? 'No moves yet' : shown === 0 ? `Start of the game (${n} moves)`
+    : `Move ${shown} of ${n}${live ? '' : ' (reviewing)'}`;
+  $('play-on').hidden = live;
+  $('hint').disabled = !(live && st.phase === 'you' && !controller.brainToMove()) || hint.state.phase === 'thinking';
+  const h = hint.state;
+  const text = h.phase === 'thinking' ? 'The brain is looking for your move…'
+    : h.phase === 'shown' ? `Hint: the brain would play ${h.move.x},${h.move.y} for you (marked on the board).`
+      : h.phase === 'failed' ? `No hint: ${h.problem}.` : '';
+  $('hint-text').hidden = !text;
+  if ($('hint-text').textContent !== text) $('hint-text').textContent = text;
+}
+
+function review(action) {
+  view = stepView(view, st.moves.length, action);
+  queueRender();
+}
+
+// Playing on from a position in the past drops the moves after it, once the person agrees.
+function branchHere() {
+  const shown = shownCount(view, st.moves.length);
+  const { dropped } = playOnFrom(st.moves, shown, st.brainFirst);
+  if (dropped > 0 && !window.confirm(`Play on from move ${shown}? The ${dropped} move${dropped === 1 ? '' : 's'} after it will be dropped.`)) return false;
+  view = null;
+  if (dropped > 0) controller.playOnFrom(shown);
+  queueRender();
+  return true;
+}
+
+function onPlay(x, y) {
+  if (view !== null) {
+    const shown = shownCount(view, st.moves.length);
+    if (isBrainMove(shown, st.brainFirst) || cellsOf(st.moves.slice(0, shown), st.size)[y * st.size + x]) return;
+    if (!branchHere()) return;
+  }
+  controller.play(x, y);
+}
+
+function chooseSize(size) {
+  if (size === st.size) return;
+  const playing = st.phase !== 'over' && st.moves.some((m) => !m.brain);
+  if (playing && !window.confirm(`Start a new game on a ${size} x ${size} board? This game is dropped.`)) { queueRender(); return; }
+  startGame({ size, brainFirst: chosenFirst ?? st.brainFirst });
+  chosenFirst = null;
+}
+
+const recordNames = () => (st.brainFirst ? ['quintet', 'You'] : ['You', 'quintet']);
+
+function download(name, text) {
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
+  a.download = name;
+  document.body.appendChild(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+}
+
+async function copyText(button, text, label) {
+  try { await navigator.clipboard.writeText(text); button.textContent = 'Copied'; } catch { button.textContent = 'Copy refused'; }
+  setTimeout(() => { button.textContent = label; }, 1500);
+}
+
+// A record or move list; a bad one is named and the game stays as it is.
+function loadRecord(text) {
+  const r = readGame(text, st.size);
+  $('record-problem').hidden = !r.error;
+  if (r.error) { $('record-problem').textContent = `Not loaded: ${r.error}.`; return; }
+  const brainFirst = brainFirstByNames(r.game.names) ?? chosenFirst ?? st.brainFirst;
+  chosenFirst = null;
+  startGame({ brainFirst, size: r.game.size, moves: r.game.moves });
+}
+
 $('new-game').addEventListener('click', newGame);
-$('undo').addEventListener('click', () => controller.undo());
+
+for (const [id, action] of [['review-first', 'first'], ['review-back', 'back'], ['review-forward', 'forward'], ['review-last', 'last']]) {
+  $(id).addEventListener('click', () => review(action));
+}
+$('play-on').addEventListener('click', branchHere);
+$('hint').addEventListener('click', () => hint.ask({ moves: st.moves, brainFirst: st.brainFirst, size: st.size, turnMs: st.turnMs }));
+$('rematch-same').addEventListener('click', () => { chosenFirst = null; startGame({ brainFirst: st.brainFirst }); });
+$('rematch-swap').addEventListener('click', () => { chosenFirst = null; startGame({ brainFirst: !st.brainFirst }); });
+$('clear-score').addEventListener('click', () => { if (storage) score = clearScore(storage); queueRender(); });
+$('board-size').addEventListener('change', (e) => chooseSize(Number(e.target.value)));
+$('export-record').addEventListener('click', () => download('quintet-game.psq', writeRecord({ size: st.size, moves: st.moves, names: recordNames() })));
+$('copy-moves').addEventListener('click', (e) => copyText(e.currentTarget, writeMoveList(st.moves), 'Copy moves'));
+$('import-paste').addEventListener('click', () => loadRecord($('import-text').value));
+$('import-file').addEventListener('change', async (e) => {
+  const file = e.target.files[0];
+  if (file) loadRecord(await file.text());
+  e.target.value = '';
+});
+for (const r of RULE_SETS) {
+  const o = document.createElement('option');
+  o.value = String(r.turnMs);
+  o.textContent = r.label;
+  $('turn-time').appendChild(o);
+}
+$('numbers-says').textContent = DISPLAY_SAYS.numbers;
+$('considered-says').textContent = DISPLAY_SAYS.considered;
+$('score-legend').replaceChildren(...SCORE_LEGEND.map(([kind, text]) => {
+  const li = document.createElement('li');
+  li.dataset.kind = kind;
+  li.textContent = text;
+  return li;
+}));
+$('undo').addEventListener('click', () => { view = null; controller.undo(); });
 $('retry').addEventListener('click', () => controller.retry());
 for (const r of document.querySelectorAll('input[name=first]')) r.addEventListener('change', () => chooseFirst($('first-brain').checked));
 $('turn-time').addEventListener('change', (e) => controller.setTurnMs(Number(e.target.value)));
@@ -224,14 +387,21 @@ $('share-link').addEventListener('focus', (e) => e.target.select());
 document.addEventListener('keydown', (e) => {
   if ((e.ctrlKey || e.metaKey) && e.key.toLowerCase() === 'z' && !e.target.closest('input, select, textarea')) {
     e.preventDefault();
+    view = null;
     controller.undo();
+  }
+  // The arrows step through the game, except where they move the board's cursor or a control's value.
+  const step = { ArrowLeft: 'back', ArrowRight: 'forward', Home: 'first', End: 'last' }[e.key];
+  if (step && !e.defaultPrevented && !e.ctrlKey && !e.metaKey && !e.altKey && !e.target.closest('input, select, textarea, #board')) {
+    e.preventDefault();
+    review(step);
   }
 });
 window.addEventListener('hashchange', () => {
-  if (location.hash !== writtenHash) { chosenFirst = null; controller.begin(decodeGame(location.hash)); }
+  if (location.hash !== writtenHash) { chosenFirst = null; startGame(decodeGame(location.hash)); }
 });
 
 // The clock in the status line, and the log while lines stream in.
 setInterval(() => { if (st.phase === 'thinking') $('status-clock').textContent = clockText(); renderLog(); }, 100);
 
-controller.begin(decodeGame(location.hash));
+startGame(decodeGame(location.hash));

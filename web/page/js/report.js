@@ -61,3 +61,45 @@ export function formatScore(score) {
   if (a < 1000000) return `${sign}${Math.floor(a / 1000)}k`;
   return `${sign}${Math.floor(a / 1000000)}M`;
 }
+
+// What a root score says, for the legend and the table. Scores are the brain's: positive
+// is good for it. A found five is worth (limit - ply + 11) * 500, so at least 6000; the
+// evaluation itself stays within some 800 either way; a search the clock stopped scores
+// -1200. A move with no rival is not searched, and scores the position's value.
+export const WIN_FROM = 6000;
+export const CUT_SHORT = -1200;
+export const THREAT_FROM = 200;
+
+export function scoreKind(score) {
+  if (score >= WIN_FROM) return 'win';
+  if (score <= -WIN_FROM) return 'loss';
+  if (score === CUT_SHORT) return 'clock';
+  if (score >= THREAT_FROM) return 'threat';
+  if (score <= -THREAT_FROM) return 'danger';
+  return 'quiet';
+}
+
+export const SCORE_MEANS = {
+  win: 'a win found',
+  loss: 'a loss found',
+  clock: 'cut short by the clock',
+  threat: 'a threat for the brain',
+  danger: 'a threat against it',
+  quiet: 'quiet',
+};
+
+export const SCORE_LEGEND = [
+  ['win', `${WIN_FROM} and more: a win found, the brain can force five; the sooner, the higher.`],
+  ['loss', `-${WIN_FROM} and less: a loss found, the other side can force five after this move.`],
+  ['clock', `${CUT_SHORT}: the clock cut this move's search short; the score says nothing more.`],
+  ['threat', `${THREAT_FROM} to 800 either way: the evaluation where the search stopped, with a threat standing (three, four or better), positive for the brain.`],
+  ['quiet', `Under ${THREAT_FROM} either way: a quiet position at the end of the search.`],
+];
+
+// The root candidates best first (equal scores in the order searched, as the brain picks
+// the first of the best), each with its rank, whether it is `move`, and what it means.
+export function rankCandidates(candidates, move) {
+  return candidates.map((c, i) => ({ c, i }))
+    .sort((a, b) => b.c.score - a.c.score || a.i - b.i)
+    .map(({ c }, k) => ({ ...c, rank: k + 1, chosen: Boolean(move) && c.x === move.x && c.y === move.y, kind: scoreKind(c.score) }));
+}

@@ -30,12 +30,12 @@ export function judgeReplies(exchange) {
   const brains = new Map();
   const out = [];
   for (const e of exchange) {
-    if (!brains.has(e.w)) brains.set(e.w, { cells: new Set(), boardMode: false, turnMs: 0, due: [] });
+    if (!brains.has(e.w)) brains.set(e.w, { cells: new Set(), boardMode: false, turnMs: 0, size: 20, due: [] });
     const b = brains.get(e.w);
     const line = e.line;
     if (e.dir === 'send') {
       const ask = (kind) => b.due.push({ kind, request: line, sentAt: e.t, turnMs: b.turnMs });
-      if (line.startsWith('START')) { b.cells.clear(); ask('ok'); }
+      if (line.startsWith('START')) { b.cells.clear(); b.size = Number(line.slice(6)) || 20; ask('ok'); }
       else if (line === 'ABOUT') ask('about');
       else if (line.startsWith('INFO timeout_turn ')) b.turnMs = Number(line.slice(18));
       else if (line === 'BOARD') b.boardMode = true;
@@ -49,7 +49,7 @@ export function judgeReplies(exchange) {
       const m = /^(\d+),(\d+)$/.exec(line);
       let problem = null;
       if (!m) problem = `not a move: ${line}`;
-      else if (Number(m[1]) > 19 || Number(m[2]) > 19) problem = `off the board: ${line}`;
+      else if (Number(m[1]) >= b.size || Number(m[2]) >= b.size) problem = `off the ${b.size} x ${b.size} board: ${line}`;
       else if (b.cells.has(line)) problem = `taken cell: ${line}`;
       else b.cells.add(line);
       out.push({ w: e.w, request: asked.request, sentAt: asked.sentAt, turnMs: asked.turnMs, reply: line, at: e.t, elapsed: e.t - asked.sentAt, problem });

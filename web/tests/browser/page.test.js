@@ -13,7 +13,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../../..');
 const site = process.env.SITE_DIR || path.join(repo, 'build-web/site');
 const shots = path.join(repo, 'build-web/screenshots');
-const GAME_TURN_MS = 500;
+const GAME_TURN_MS = 5000;
 const MOVE_CAP = 60;
 
 // The person's cells: six apart in every direction, so no six-cell window ever holds two
@@ -182,7 +182,6 @@ test('the page stays responsive while the brain thinks, and shows what it consid
   assert.equal(await phase(page), 'thinking');
   assert.equal(await page.$eval('#board', (b) => b.getAttribute('aria-busy')), 'true');
   assert.notEqual(await page.$eval('.spinner', (s) => getComputedStyle(s).display), 'none');
-  await page.screenshot({ path: path.join(shots, 'thinking.png') });
   const count = (await stones(page)).length;
   await click(page, ...freeCell(await stones(page)));
   const t0 = Date.now();
@@ -190,6 +189,7 @@ test('the page stays responsive while the brain thinks, and shows what it consid
   const roundTrip = Date.now() - t0;
   assert.equal((await stones(page)).length, count, 'the board refused the click');
   const stillThinking = (await phase(page)) === 'thinking';
+  await page.screenshot({ path: path.join(shots, 'thinking.png') });
   await notThinking(page, 10000);
   const replies = await assertRepliesSound(page);
   const think = replies[replies.length - 1];
@@ -202,13 +202,20 @@ test('the page stays responsive while the brain thinks, and shows what it consid
   assert.ok(think.elapsed > 300, 'a long think');
   assert.ok(worst < 150, `the main thread stalled ${worst.toFixed(0)} ms`);
   assert.ok(roundTrip < 500, `an evaluate call took ${roundTrip} ms`);
-  // The overlay holds the root candidates of the report lines, in protocol coordinates.
+  // The overlay and the table hold the root candidates of the report lines, in protocol
+  // coordinates, best score first (equal scores in search order), the move played first.
   const ex = await exchange(page);
   const roots = ex.filter((e) => e.dir === 'recv' && e.line.startsWith('MESSAGE Max Ply Depth Seen: '))
-    .map((e) => /Co-ords: (\d+) - (\d+) \((-?\d+)\)/.exec(e.line)).map((m) => `${m[1] - 1},${m[2] - 1}`);
+    .map((e) => /Co-ords: (\d+) - (\d+) \((-?\d+)\)/.exec(e.line))
+    .map((m, i) => ({ cell: `${m[1] - 1},${m[2] - 1}`, score: Number(m[3]), i }))
+    .sort((a, b) => b.score - a.score || a.i - b.i).map((r) => r.cell);
   const drawn = await page.$$eval('.overlay .cand', (gs) => gs.map((g) => `${g.dataset.x},${g.dataset.y}`));
-  assert.ok(roots.length > 0);
+  const listed = await page.$$eval('#considered tbody tr', (rs) => rs.map((r) => r.cells[1].textContent.replace(' (played)', '')));
+  assert.ok(roots.length > 1);
   assert.deepEqual(drawn, roots);
+  assert.deepEqual(listed, roots);
+  assert.equal(await page.$eval('#considered tbody tr:first-child', (r) => r.className), 'chosen');
+  assert.equal(roots[0], think.reply);
   const nodes = ex.find((e) => e.line.startsWith('MESSAGE A-B-minmax count: ')).line.slice(26);
   assert.match(await page.$eval('#considered-summary', (e) => e.textContent), new RegExp(`${Number(nodes).toLocaleString('en')} nodes`));
 });
@@ -217,7 +224,7 @@ test('new game while the brain thinks: a new brain, an empty board, play goes on
   await open(`#first=you&time=6000&moves=${HEAVY}`);
   await page.waitForFunction(() => window.__test.exchange.some((e) => e.line === 'DONE'), { timeout: 30000 });
   assert.equal(await phase(page), 'thinking');
-  await page.select('#turn-time', '200');
+  await page.select('#turn-time', '5000');
   await page.click('#new-game');
   await listedCount(page, 0);
   assert.equal(await phase(page), 'you');

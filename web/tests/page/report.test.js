@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { parseReport, parseProgress, formatScore } from '../../page/js/report.js';
+import { parseReport, parseProgress, formatScore, rankCandidates, scoreKind } from '../../page/js/report.js';
 
 // What the brain writes for a searched move (a real transcript, the reply line left out).
 const searched = `minmax count: 488
@@ -66,4 +66,16 @@ test('scores short enough for a cell', () => {
   const cases = [[0, '0'], [70, '70'], [-170, '-170'], [999, '999'], [1000, '1k'], [-1200, '-1.2k'], [9999, '9.9k'],
     [10000, '10k'], [100000, '100k'], [-100000, '-100k'], [2500000, '2M']];
   for (const [score, want] of cases) assert.equal(formatScore(score), want, String(score));
+});
+
+test('candidates ranked by score, the move played marked, each score said in words', () => {
+  const candidates = [{ x: 9, y: 13, score: -9500 }, { x: 9, y: 12, score: -730 }, { x: 9, y: 7, score: -710 },
+    { x: 9, y: 8, score: -710 }, { x: 3, y: 3, score: -1200 }, { x: 4, y: 4, score: 250 }, { x: 5, y: 5, score: 6000 }, { x: 6, y: 6, score: 40 }];
+  const ranked = rankCandidates(candidates, { x: 9, y: 7 });
+  assert.deepEqual(ranked.map((c) => [`${c.x},${c.y}`, c.rank, c.kind, c.chosen]), [
+    ['5,5', 1, 'win', false], ['4,4', 2, 'threat', false], ['6,6', 3, 'quiet', false], ['9,7', 4, 'danger', true],
+    ['9,8', 5, 'danger', false], ['9,12', 6, 'danger', false], ['3,3', 7, 'clock', false], ['9,13', 8, 'loss', false]]);
+  assert.equal(rankCandidates([], null).length, 0);
+  const kinds = [[5999, 'threat'], [-5999, 'danger'], [-6000, 'loss'], [199, 'quiet'], [-199, 'quiet'], [-200, 'danger'], [0, 'quiet']];
+  for (const [score, want] of kinds) assert.equal(scoreKind(score), want, String(score));
 });

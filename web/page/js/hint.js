@@ -1,0 +1,55 @@
+// The hint: the same brain in a second worker, asked for the move it would play for the
+// person's side in a position. It plays nothing; the page shows the move.
+import { startLine, brainRequest, readMoveReply } from './protocol.js';
+import { cellsOf } from './game.js';
+import { createSession } from './session.js';
+
+export function createHint({ spawn, now, onChange = () => {} }) {
+  const h = { phase: 'idle', move: null, problem: null, key: null }; // phase: 'idle' | 'thinking' | 'shown' | 'failed'
+  let session = null;
+  let asked = null;
+
+  const keyOf = ({ moves, size, brainFirst, turnMs }) => `${size}|${brainFirst}|${turnMs}|${moves.map((m) => `${m.x},${m.y}`).join(';')}`;
+
+  function onEvent(ev) {
+    if (ev.type === 'failure') {
+      Object.assign(h, { phase: 'failed', move: null, problem: `the hint's brain stopped (${ev.error})` });
+      asked = null;
+    } else if (ev.type === 'reply' && ev.kind === 'move' && asked) {
+      const check = readMoveReply(ev.reply, cellsOf(asked.moves, asked.size), asked.size);
+      Object.assign(h, check.move ? { phase: 'shown', move: check.move, problem: null }
+        : { phase: 'failed', move: null, problem: check.problem });
+      asked = null;
+    } else {
+      return;
+    }
+    onChange(h);
+  }
+
+  // Asks for the person's move in `position` ({ moves, brainFirst, size, turnMs }, where
+  // brainFirst says who the brain is in the game): the hint plays the other side.
+  function ask(position) {
+    const key = keyOf(position);
+    if (h.key === key && h.phase !== 'failed') return;
+    if (!session) session = createSession({ spawn, now, onEvent });
+    else if (asked || session.failed) session.restart('a new hint');
+    asked = { moves: position.moves.map(({ x, y }) => ({ x, y })), size: position.size };
+    Object.assign(h, { phase: 'thinking', move: null, problem: null, key });
+    session.send(startLine(position.size));
+    session.send(`INFO timeout_turn ${position.turnMs}`);
+    session.send('INFO timeout_match 0');
+    brainRequest({ moves: asked.moves, brainFirst: !position.brainFirst, brainKnows: 0, size: position.size }).forEach(session.send);
+    onChange(h);
+  }
+
+  // The position changed: a hint for the old one is no longer shown.
+  function clear() {
+    if (h.phase === 'idle') return;
+    if (asked && session) session.restart('the position changed');
+    asked = null;
+    Object.assign(h, { phase: 'idle', move: null, problem: null, key: null });
+    onChange(h);
+  }
+
+  return { state: h, ask, clear, keyOf };
+}

@@ -1,0 +1,44 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { createHint } from '../../page/js/hint.js';
+import { fakeBrain } from './fake-brain.js';
+
+const m = (...pairs) => pairs.map(([x, y]) => ({ x, y }));
+const position = (moves, extra = {}) => ({ moves, brainFirst: false, size: 20, turnMs: 5000, ...extra });
+
+test('the hint asks a second brain for the person\'s move, with the person as its own side', () => {
+  const cases = [
+    ['empty board, the person opens', position([]), ['BEGIN'], '10,10', { x: 10, y: 10 }],
+    ['the brain opened: its stone is the other side\'s', position(m([10, 10]), { brainFirst: true }), ['TURN 10,10'], '9,9', { x: 9, y: 9 }],
+    ['later, on a 15 x 15 board', position(m([7, 7], [8, 8]), { size: 15, turnMs: 30000 }),
+      ['BOARD', '7,7,1', '8,8,2', 'DONE'], '6,6', { x: 6, y: 6 }],
+  ];
+  for (const [name, pos, request, reply, move] of cases) {
+    const f = fakeBrain();
+    const h = createHint({ spawn: f.spawn, now: f.now });
+    h.ask(pos);
+    assert.equal(h.state.phase, 'thinking', name);
+    f.say('MESSAGE started!');
+    assert.deepEqual(f.take(), [`START ${pos.size}`, `INFO timeout_turn ${pos.turnMs}`, 'INFO timeout_match 0', ...request], name);
+    f.say('OK', reply);
+    assert.deepEqual([h.state.phase, h.state.move], ['shown', move], name);
+  }
+});
+
+test('a hint for an old position is dropped; a bad reply is said', () => {
+  const f = fakeBrain();
+  const h = createHint({ spawn: f.spawn, now: f.now });
+  h.ask(position(m([9, 9])));
+  f.say('MESSAGE started!');
+  h.ask(position(m([9, 9]))); // the same position: asked once
+  assert.equal(f.spawned, 1);
+  h.ask(position(m([9, 9], [10, 10], [8, 8])));
+  assert.equal(f.spawned, 2, 'a brain busy with the old position is replaced');
+  f.say('MESSAGE started!');
+  f.take();
+  f.say('OK', '9,9');
+  assert.equal(h.state.phase, 'failed');
+  assert.match(h.state.problem, /9,9 is on a taken cell/);
+  h.clear();
+  assert.deepEqual([h.state.phase, h.state.move], ['idle', null]);
+});
