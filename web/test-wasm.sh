@@ -2,9 +2,11 @@
 # The wasm brain against the native one. Runs after web/build.sh and the native build:
 #   web/test-wasm.sh [native brain]   (default $QUINTET_NATIVE_BRAIN, else build/pbrain-quintet)
 # - the protocol transcripts (tests/corpus/), what the native end-to-end tests feed, and a few
-#   hundred generated positions, through both brains: the same output but for time numbers;
+#   hundred generated positions (on 20 x 20, 15 x 15 and 6 x 6), through both brains: the same
+#   output but for time numbers;
 # - the worker form against the native brain, line by line;
 # - the Node form over pipes kept open, and on descriptors that answer EAGAIN;
+# - the bench of page games: each offered setting plays differently from the others;
 # - the bench under Node: the same signature as the native bench. Its speed against the
 #   native bench and the size of the site are printed as figures, never checked.
 set -euo pipefail
@@ -20,10 +22,14 @@ positions=$out/tests/positions
 rm -rf "$positions"
 mkdir -p "$positions"
 node "$out/cmake/web/position-transcripts.js" "$positions" 300
-node web/tests/wasm/compare.mjs "$native" "$brain" tests/corpus/*.txt "$positions"/*.txt
+for size in 15 6; do node "$out/cmake/web/position-transcripts.js" "$positions" 100 "$size"; done
+node web/tests/wasm/compare.mjs "$native" "$brain" tests/corpus/*.txt web/tests/wasm/board_sizes/*.txt "$positions"/*.txt
 node web/tests/wasm/worker_check.mjs "$native" "$out/site/brain-worker.js"
 python3 tools/windows/pipe_check.py node "$brain"
 python3 web/tests/wasm/nonblocking_check.py node "$brain"
+# The bench of page games: the page's controller against the scripted player, on the wasm
+# brain, once for each offered setting; they must play differently.
+for size in 20 15; do BENCH_SIZE=$size node web/tests/bench/page-games.mjs node "$brain"; done
 
 # The bench: the signature must be the native one. Five runs of each, taken in turn; the
 # median of the five wasm/native ratios of search time is the speed figure.

@@ -18,12 +18,13 @@ if (!argv.length) {
 const SIZE = Number(process.env.BENCH_SIZE || 20);
 const MOVE_CAP = 120;
 
-// Openings: the player's first stone when it moves first; its reply to the brain's centre
-// stone when the brain moves first.
+// Openings, from the centre: the player's first stone when it moves first; its reply to
+// the brain's centre stone when the brain moves first.
+const C = Math.floor(SIZE / 2);
 const OPENINGS = [
-  ...[[10, 10], [5, 5], [12, 7], [3, 15], [9, 10], [15, 15], [7, 12]].map((m) => ({ brainFirst: false, first: m })),
-  ...[[9, 9], [11, 10], [8, 12], [10, 11]].map((m) => ({ brainFirst: true, first: m })),
-];
+  ...[[0, 0], [-5, -5], [2, -3], [-7, 5], [-1, 0], [5, 5], [-3, 2]].map((m) => ({ brainFirst: false, first: m })),
+  ...[[-1, -1], [1, 0], [-2, 2], [0, 1]].map((m) => ({ brainFirst: true, first: m })),
+].map((o) => ({ ...o, first: [C + o.first[0], C + o.first[1]] }));
 
 function spawnBrain(onLine, onFailure) {
   const child = spawn(argv[0], argv.slice(1), { stdio: ['pipe', 'pipe', 'inherit'] });
@@ -46,20 +47,21 @@ function playGame(opening, turnMs) {
   return new Promise((resolve) => {
     let scheduled = false;
     let c = null;
+    let refused = null;
     const step = () => {
       scheduled = false;
       const st = c.state;
-      if (st.phase === 'over' || st.phase === 'halted' || st.moves.length >= MOVE_CAP) {
+      if (st.phase === 'over' || st.phase === 'halted' || st.moves.length >= MOVE_CAP || refused) {
         st.session.close();
         resolve({ moves: st.moves.map(({ x, y, brain, ms, report }) => ({ x, y, brain, ms, report })),
-          result: st.result, problem: st.phase === 'halted' ? st.problem.text : null });
+          result: st.result, problem: refused || (st.phase === 'halted' ? st.problem.text : null) });
         return;
       }
       if (st.phase !== 'you' || c.brainToMove()) return;
       const own = st.brainFirst ? 2 : 1;
       const m = st.moves.length < 2 && !st.moves.some((k) => !k.brain) ? { x: opening.first[0], y: opening.first[1] }
         : scriptedMove(st.cells, st.size, own);
-      c.play(m.x, m.y);
+      if (!c.play(m.x, m.y)) { refused = `the page refused the player's move ${m.x},${m.y}`; later(); }
     };
     const later = () => { if (!scheduled) { scheduled = true; setImmediate(step); } };
     c = createController({ spawn: spawnBrain, now: () => performance.now(), onChange: later });

@@ -1,0 +1,230 @@
+// The page's second round in headless Chromium against the real wasm brain: a whole game
+// on 15 x 15, a review through it and a branch from its middle; a hint; a record saved
+// and opened again, and a bad one refused; the two rule sets playing differently; the
+// running score and the rematch.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { judgeReplies } from './exchange.js';
+import { startBrowser, phase, stones, movesListed, listedCount, click, exchange } from './chromium.js';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const repo = path.resolve(here, '../../..');
+const site = process.env.SITE_DIR || path.join(repo, 'build-web/site');
+const shots = path.join(repo, 'build-web/screenshots');
+
+let chrome, page, downloads;
+let dialogs = [];
+let answer = true; // what the next confirm() gets
+
+before(async () => {
+  fs.mkdirSync(shots, { recursive: true });
+  downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'quintet-downloads-'));
+  chrome = await startBrowser(site);
+  page = await chrome.newPage();
+  page.on('dialog', (d) => { dialogs.push(d.message()); if (answer) d.accept(); else d.dismiss(); });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+});
+
+after(async () => {
+  await chrome?.close();
+  fs.rmSync(downloads, { recursive: true, force: true });
+});
+
+const open = (hash) => chrome.open(page, hash);
+const waitPhase = (...phases) => page.waitForFunction((ps) => ps.includes(document.getElementById('status').dataset.phase),
+  { timeout: 20000 }, phases);
+// The page draws on the next animation frame: waits for it to show `n` stones.
+const stonesShown = (n) => page.waitForFunction((k) => document.querySelectorAll('.stones circle').length === k, {}, n);
+const text = (sel) => page.$eval(sel, (e) => (e.hidden ? '' : e.textContent));
+
+function assertRepliesSound(ex) {
+  const replies = judgeReplies(ex);
+  for (const r of replies) assert.equal(r.problem, null, `${r.request} -> ${r.reply}`);
+  return replies;
+}
+
+// The person's cells on an n x n board: five apart, so that the brain meets no threat.
+function personCell(taken, n) {
+  const t = new Set(taken);
+  const spaced = [];
+  for (let y = 0; y < n; y += 5) for (let x = 0; x < n; x += 5) spaced.push([x, y]);
+  const all = [...Array(n * n).keys()].map((i) => [i % n, Math.floor(i / n)]);
+  return [...spaced, ...all].find(([x, y]) => !t.has(`${x},${y}`));
+}
+
+// Clicks `cell` and waits for the brain's reply or the end of the game.
+async function playAndWait(cell) {
+  const n = (await stones(page)).length;
+  await click(page, ...cell);
+  await page.waitForFunction((k) => {
+    const ph = document.getElementById('status').dataset.phase;
+    return ph === 'over' || ph === 'halted' || (ph === 'you' && document.querySelectorAll('#moves li').length >= k + 2);
+  }, { timeout: 20000 }, n);
+}
+
+test('a whole game on 15 x 15, a review through it, and a branch from its middle', async () => {
+  await open('#first=you&size=15');
+  await page.waitForFunction(() => document.querySelectorAll('.hits rect').length === 225);
+  assert.equal(await page.$eval('#board-size', (s) => s.value), '15');
+  const scoreBefore = await text('#score');
+  for (let k = 0; k < 40 && (await phase(page)) === 'you'; k++) await playAndWait(personCell(await stones(page), 15));
+  assert.equal(await phase(page), 'over');
+  const ex = await exchange(page);
+  assert.ok(ex.some((e) => e.dir === 'send' && e.line === 'START 15'));
+  assert.ok(!ex.some((e) => e.dir === 'recv' && e.line.startsWith('ERROR')), 'the brain took START 15');
+  assertRepliesSound(ex);
+  assert.match(await text('#game-over-title'), /wins|Draw/);
+  assert.notEqual(await text('#score'), scoreBefore, 'the running score counts the game');
+  assert.equal(await page.$$eval('.overlay .cand', (c) => c.length), 0, 'the finished game\'s overlay is cleared');
+  await page.screenshot({ path: path.join(shots, 'finished-15.png') });
+
+  const whole = await movesListed(page);
+  const hash = await page.evaluate(() => location.hash);
+  await page.focus('#new-game');
+  await page.keyboard.press('Home');
+  await stonesShown(0);
+  for (let i = 0; i < 4; i++) await page.keyboard.press('ArrowRight');
+  await stonesShown(4);
+  assert.deepEqual(await stones(page), whole.slice(0, 4).map((m) => m.split(',').slice(0, 2).join(',')));
+  // Move 4 is the brain's first searched move: its search is shown, on the board as well.
+  assert.match(await text('#considered-summary'), /^Move 4 at /);
+  const chosen = await page.$$eval('.overlay .cand.chosen', (gs) => gs.map((g) => `${g.dataset.x},${g.dataset.y},brain`));
+  assert.deepEqual(chosen, [whole[3]]);
+  await page.click('#review-back');
+  await stonesShown(3);
+  await page.click('#review-forward');
+  await stonesShown(4);
+  assert.equal(await text('#review-at'), `Move 4 of ${whole.length} (reviewing)`);
+  assert.deepEqual(await movesListed(page), whole, 'stepping through loses nothing');
+  assert.equal(await page.evaluate(() => location.hash), hash);
+
+  // Playing on from move 4: refused once, then taken.
+  const cell = personCell(await stones(page), 15).join(',');
+  answer = false;
+  dialogs = [];
+  await click(page, ...cell.split(',').map(Number));
+  assert.match(dialogs[0], /Play on from move 4\? The \d+ moves after it will be dropped/);
+  assert.deepEqual(await movesListed(page), whole);
+  answer = true;
+  const from = (await exchange(page)).length;
+  await click(page, ...cell.split(',').map(Number));
+  await listedCount(page, 6);
+  assert.deepEqual((await movesListed(page)).slice(0, 5), [...whole.slice(0, 4), `${cell},you`]);
+  const sent = (await exchange(page)).slice(from).filter((e) => e.dir === 'send').map((e) => e.line);
+  assert.deepEqual(sent, ['START 15', 'BOARD', ...whole.slice(0, 4).map((m) => m.replace(/,you$/, ',2').replace(/,brain$/, ',1')), `${cell},2`, 'DONE']);
+  assert.equal(await text('#review-at'), 'Move 6 of 6');
+  assertRepliesSound(await exchange(page));
+});
+
+test('a hint: the second brain\'s move for the person, shown and not played', async () => {
+  await open('#first=brain');
+  await page.waitForFunction(() => document.querySelectorAll('.stones circle').length === 1);
+  await page.click('#hint');
+  await page.waitForSelector('.hint-mark');
+  const mark = await page.$eval('.hint-mark', (c) => `${c.dataset.x},${c.dataset.y}`);
+  assert.match(await text('#hint-text'), new RegExp(`would play ${mark} for you`));
+  assert.deepEqual(await stones(page), ['10,10'], 'the hint is not played');
+  const ex = await exchange(page);
+  const second = ex.filter((e) => e.w === 2);
+  assert.deepEqual(second.filter((e) => e.dir === 'send').map((e) => e.line),
+    ['START 20', 'INFO timeout_turn 5000', 'INFO timeout_match 0', 'TURN 10,10']);
+  assert.equal(second.filter((e) => e.dir === 'recv' && !e.line.startsWith('MESSAGE')).pop().line, mark);
+  // Played, the hint goes.
+  await playAndWait(mark.split(',').map(Number));
+  assert.equal(await page.$('.hint-mark'), null);
+  assert.equal(await text('#hint-text'), '');
+});
+
+test('a record saved and opened again gives the same game; a bad one leaves the game alone', async () => {
+  await open('#first=brain&size=19');
+  await page.waitForFunction(() => document.querySelectorAll('.stones circle').length === 1);
+  await playAndWait([3, 3]);
+  await playAndWait([15, 2]);
+  const game = await movesListed(page);
+  const times = await page.$$eval('#moves li', (ls) => ls.map((l) => l.dataset.ms ?? ''));
+  await page.click('#export-record');
+  const file = path.join(downloads, 'quintet-game.psq');
+  for (let i = 0; i < 100 && !fs.existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
+  const record = fs.readFileSync(file, 'utf8');
+  assert.match(record, /^Piskvorky 19x19, 11:11, 0\n10,10,\d+\n4,4,0\n/);
+  assert.match(record, /\nquintet\nYou\n-1\n$/);
+
+  await page.click('#new-game');
+  await listedCount(page, 1);
+  await (await page.$('#import-file')).uploadFile(file);
+  await page.waitForFunction((n) => document.querySelectorAll('#moves li').length === n, {}, game.length);
+  assert.deepEqual(await movesListed(page), game);
+  assert.deepEqual(await page.$$eval('#moves li', (ls) => ls.map((l) => l.dataset.ms ?? '')), times);
+  assert.equal(await page.$eval('#board-size', (s) => s.value), '19');
+  assert.equal(await text('#record-problem'), '');
+
+  const hash = await page.evaluate(() => location.hash);
+  const bad = [
+    ['Piskvorky 20x20, 11:11, 0\n10,10,0\n11,11,0\n10,10,0\nYou\nquintet\n-1\n', /line 4: the cell 10,10 is played twice/],
+    ['Piskvorky 12x12, 11:11, 0\n1,1,0\n', /line 1: unknown board size 12x12/],
+    ['9,9\nnot a move\n', /line 2: "not a move" is not a move/],
+  ];
+  for (const [pasted, why] of bad) {
+    await page.$eval('#import-text', (t, v) => { t.value = v; }, pasted);
+    await page.click('#import-paste');
+    assert.match(await text('#record-problem'), why);
+    assert.deepEqual(await movesListed(page), game, 'the game is untouched');
+    assert.equal(await page.evaluate(() => location.hash), hash);
+  }
+  // A pasted move list plays on the page's board, the brain keeping its side (first here).
+  await page.$eval('#import-text', (t) => { t.value = '0,0\n18,18\n1,1\n18,17\n'; });
+  await page.click('#import-paste');
+  await listedCount(page, 5);
+  assert.deepEqual((await movesListed(page)).slice(0, 4), ['0,0,brain', '18,18,you', '1,1,brain', '18,17,you']);
+  assert.equal(await text('#record-problem'), '');
+  assertRepliesSound(await exchange(page));
+});
+
+test('the two rule sets play the same opening differently', async () => {
+  const reply = {};
+  for (const time of ['5000', '30000']) {
+    await open(`#first=you&time=${time}`);
+    await page.waitForFunction(() => document.getElementById('brain-name').textContent.includes('quintet'));
+    assert.equal(await page.$eval('#turn-time', (s) => s.value), time);
+    assert.match(await text('#turn-says'), time === '5000' ? /13 moves ahead on fours/ : /19 moves ahead on fours/);
+    await playAndWait([10, 10]);
+    await playAndWait([10, 9]);
+    reply[time] = (await movesListed(page))[3];
+    assertRepliesSound(await exchange(page));
+  }
+  console.log(`the brain's second move after 10,10 and 10,9: quick ${reply['5000']}, deep ${reply['30000']}`);
+  assert.notEqual(reply['5000'], reply['30000']);
+  const options = await page.$$eval('#turn-time option', (os) => os.map((o) => o.textContent));
+  assert.deepEqual(options, ['Quick: short-turn rules (5 s a move)', 'Deep: long-turn rules (30 s a move)']);
+});
+
+test('the end of a game offers a rematch, colours kept or swapped; the score is kept and cleared', async () => {
+  // The person has four on the top row; 4,0 makes five.
+  await open('#first=you&moves=0,0;10,10;1,0;10,12;2,0;12,10;3,0;12,12');
+  await page.waitForFunction(() => document.querySelectorAll('.stones circle').length === 8);
+  const before = await text('#score');
+  const wins = (s) => Number(/You (\d+)/.exec(s)[1]);
+  await click(page, 4, 0);
+  await waitPhase('over');
+  assert.equal(wins(await text('#score')), wins(before) + 1);
+  assert.match(await text('#game-over-title'), /You win/);
+  await page.screenshot({ path: path.join(shots, 'game-over.png') });
+  // A reload shows the finished game without counting it again.
+  await page.reload({ waitUntil: 'domcontentloaded' });
+  await waitPhase('over');
+  assert.equal(wins(await text('#score')), wins(before) + 1);
+  await page.click('#rematch-swap');
+  await page.waitForFunction(() => document.querySelectorAll('.stones circle').length === 1);
+  assert.match(await page.evaluate(() => location.hash), /^#first=brain/);
+  assert.equal(await text('#game-over'), '');
+  await page.click('#clear-score');
+  await page.waitForFunction(() => document.getElementById('score').textContent === 'You 0 · the brain 0 · draws 0');
+  await page.reload({ waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(() => document.getElementById('score').textContent !== '');
+  assert.equal(await text('#score'), 'You 0 · the brain 0 · draws 0');
+});
