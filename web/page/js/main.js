@@ -258,7 +258,6 @@ function renderGameOver(live) {
   $('score').textContent = score ? describeScore(score) : 'The score is not kept: this browser refuses storage.';
   $('clear-score').hidden = !score;
   $('game-over').hidden = !(live && o);
-  if (o) $('game-over-title').textContent = statusText();
 }
 
 function renderReview(shown, n) {
@@ -322,8 +321,16 @@ function download(name, text) {
   setTimeout(() => URL.revokeObjectURL(a.href), 1000);
 }
 
+// Where the clipboard is refused, the text is put in the paste box, selected, to copy by hand.
 async function copyText(button, text, label) {
-  try { await navigator.clipboard.writeText(text); button.textContent = 'Copied'; } catch { button.textContent = 'Copy refused'; }
+  try {
+    await navigator.clipboard.writeText(text);
+    button.textContent = 'Copied';
+  } catch {
+    $('import-text').value = text;
+    $('import-text').select();
+    button.textContent = 'In the box below';
+  }
   setTimeout(() => { button.textContent = label; }, 1500);
 }
 

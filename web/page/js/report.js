@@ -68,7 +68,7 @@ export function formatScore(score) {
 // -1200. A move with no rival is not searched, and scores the position's value.
 export const WIN_FROM = 6000;
 export const CUT_SHORT = -1200;
-export const THREAT_FROM = 200;
+export const THREAT_FROM = 240; // a best move of 60 (a three) or more for one side, 4 * 60 - 59 at the least
 
 export function scoreKind(score) {
   if (score >= WIN_FROM) return 'win';
@@ -92,8 +92,9 @@ export const SCORE_LEGEND = [
   ['win', `${WIN_FROM} and more: a win found, the brain can force five; the sooner, the higher.`],
   ['loss', `-${WIN_FROM} and less: a loss found, the other side can force five after this move.`],
   ['clock', `${CUT_SHORT}: the clock cut this move's search short; the score says nothing more.`],
-  ['threat', `${THREAT_FROM} to 800 either way: the evaluation where the search stopped, with a threat standing (three, four or better), positive for the brain.`],
+  ['threat', `${THREAT_FROM} to 800 either way: the evaluation where the search stopped, with a threat standing (a three or better), positive for the brain.`],
   ['quiet', `Under ${THREAT_FROM} either way: a quiet position at the end of the search.`],
+  ['lone', 'A move with no rival is not searched: it scores the position as it stands.'],
 ];
 
 // The root candidates best first (equal scores in the order searched, as the brain picks

@@ -68,9 +68,19 @@ async function playAndWait(cell) {
 }
 
 test('a whole game on 15 x 15, a review through it, and a branch from its middle', async () => {
-  await open('#first=you&size=15');
+  // The size chosen mid-game asks before it drops the game.
+  await open('#first=you');
+  await playAndWait([3, 3]);
+  answer = false;
+  await page.select('#board-size', '15');
+  await page.waitForFunction(() => document.getElementById('board-size').value === '20');
+  assert.equal(await page.$$eval('.hits rect', (r) => r.length), 400);
+  assert.equal((await stones(page)).length, 2);
+  answer = true;
+  await page.select('#board-size', '15');
   await page.waitForFunction(() => document.querySelectorAll('.hits rect').length === 225);
-  assert.equal(await page.$eval('#board-size', (s) => s.value), '15');
+  assert.deepEqual(await stones(page), []);
+  assert.match(await page.evaluate(() => location.hash), /&size=15$/);
   const scoreBefore = await text('#score');
   for (let k = 0; k < 40 && (await phase(page)) === 'you'; k++) await playAndWait(personCell(await stones(page), 15));
   assert.equal(await phase(page), 'over');
@@ -78,7 +88,8 @@ test('a whole game on 15 x 15, a review through it, and a branch from its middle
   assert.ok(ex.some((e) => e.dir === 'send' && e.line === 'START 15'));
   assert.ok(!ex.some((e) => e.dir === 'recv' && e.line.startsWith('ERROR')), 'the brain took START 15');
   assertRepliesSound(ex);
-  assert.match(await text('#game-over-title'), /wins|Draw/);
+  assert.match(await text('#status-text'), /wins|Draw/);
+  assert.notEqual(await text('#game-over'), '', 'the rematch buttons are offered');
   assert.notEqual(await text('#score'), scoreBefore, 'the running score counts the game');
   assert.equal(await page.$$eval('.overlay .cand', (c) => c.length), 0, 'the finished game\'s overlay is cleared');
   await page.screenshot({ path: path.join(shots, 'finished-15.png') });
@@ -119,6 +130,13 @@ test('a whole game on 15 x 15, a review through it, and a branch from its middle
   assert.deepEqual(sent, ['START 15', 'BOARD', ...whole.slice(0, 4).map((m) => m.replace(/,you$/, ',2').replace(/,brain$/, ',1')), `${cell},2`, 'DONE']);
   assert.equal(await text('#review-at'), 'Move 6 of 6');
   assertRepliesSound(await exchange(page));
+  // The size survives a reload, with the new line.
+  const line = await movesListed(page);
+  await page.reload({ waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(() => document.querySelectorAll('#moves li').length === 6);
+  assert.deepEqual(await movesListed(page), line);
+  assert.equal(await page.$$eval('.hits rect', (r) => r.length), 225);
+  assert.equal(await page.$eval('#board-size', (s) => s.value), '15');
 });
 
 test('a hint: the second brain\'s move for the person, shown and not played', async () => {
@@ -212,7 +230,7 @@ test('the end of a game offers a rematch, colours kept or swapped; the score is 
   await click(page, 4, 0);
   await waitPhase('over');
   assert.equal(wins(await text('#score')), wins(before) + 1);
-  assert.match(await text('#game-over-title'), /You win/);
+  assert.match(await text('#status-text'), /You win/);
   await page.screenshot({ path: path.join(shots, 'game-over.png') });
   // A reload shows the finished game without counting it again.
   await page.reload({ waitUntil: 'domcontentloaded' });

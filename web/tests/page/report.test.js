@@ -76,6 +76,6 @@ test('candidates ranked by score, the move played marked, each score said in wor
     ['5,5', 1, 'win', false], ['4,4', 2, 'threat', false], ['6,6', 3, 'quiet', false], ['9,7', 4, 'danger', true],
     ['9,8', 5, 'danger', false], ['9,12', 6, 'danger', false], ['3,3', 7, 'clock', false], ['9,13', 8, 'loss', false]]);
   assert.equal(rankCandidates([], null).length, 0);
-  const kinds = [[5999, 'threat'], [-5999, 'danger'], [-6000, 'loss'], [199, 'quiet'], [-199, 'quiet'], [-200, 'danger'], [0, 'quiet']];
+  const kinds = [[5999, 'threat'], [-5999, 'danger'], [-6000, 'loss'], [239, 'quiet'], [-239, 'quiet'], [-240, 'danger'], [200, 'quiet'], [0, 'quiet']];
   for (const [score, want] of kinds) assert.equal(scoreKind(score), want, String(score));
 });
