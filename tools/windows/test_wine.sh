@@ -6,7 +6,9 @@
 #   3. protocol transcripts: exact output bytes and exit status of the exe
 #      under wine equal those of the Linux build, for deterministic inputs;
 #      then a line-by-line pipe check (CR-only lines, flush, BEGIN pause);
-#   4. a referee game against the exe, once the referee exists.
+#   4. a Windows manager (pipe_manager.cpp) drives the exe over pipes of its
+#      own: non-blocking ends, slow reading, late or no input, ends closed;
+#   5. a referee game against the exe, once the referee exists.
 # Exits non-zero on any failure. Needs: g++-mingw-w64-x86-64 wine wine64 python3.
 # QUINTET_WIN_BUILD / QUINTET_REF_BUILD override the build dirs, QUINTET_REFEREE
 # the referee binary.
@@ -124,6 +126,10 @@ done
 step "pipe check: line by line, input kept open"
 python3 "$root/tools/windows/pipe_check.py" "$linux" || fail "pipe check of the Linux build"
 python3 "$root/tools/windows/pipe_check.py" wine "$exe" || fail "pipe check of the exe under wine"
+
+step "Windows manager over its own pipes"
+cmake --build "$win_build" -j4 --target pipe-manager
+timeout 300 wine "$win_build/pipe-manager.exe" </dev/null || fail "the Windows manager's pipe modes"
 
 step "referee game against the exe"
 referee=${QUINTET_REFEREE:-$(find "$ref_build" -type f -name referee -perm -u+x -print -quit)}
