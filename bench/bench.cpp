@@ -46,7 +46,7 @@ constexpr int32_t FirstHeavy = PositionCount - 4;
 
 // One search of position p, folded into the totals.
 void searchOnce(decltype(&minmax) search, GameState& game, const BenchPosition& p, bool verbose, Totals& t) {
-    resetBoard(game.board);
+    resetBoard(game.board, MaxBoardSize);
     place(game.board, p.own, CellOwn);
     place(game.board, p.opponent, CellOpponent);
     game.minimaxCount = game.scoreBoardCount = game.maxPlySeen = 0;

@@ -13,12 +13,12 @@ namespace {
 // Stones alternate sides and fall near the centre, as in a real game.
 Board gameLikeBoard(int32_t stones, uint32_t seed) {
     Board board;
-    resetBoard(board);
+    resetBoard(board, MaxBoardSize);
     std::mt19937 random(seed);
     std::normal_distribution<double> spread(10.5, 3.5);
     for (int32_t placed = 0; placed < stones;) {
         int32_t x = static_cast<int32_t>(spread(random)), y = static_cast<int32_t>(spread(random));
-        if (!inPlayingArea(x, y) || board.at(x, y) != CellEmpty) continue;
+        if (!inPlayingArea(x, y, MaxBoardSize) || board.at(x, y) != CellEmpty) continue;
         board.set(x, y, placed % 2 ? CellOpponent : CellOwn);
         ++placed;
     }

@@ -42,7 +42,7 @@ void wholeSearch(benchmark::State& state) {
     game->platform = &platform;
     game->msTurnTime = 100000;
     game->matchTime = 10000000;
-    resetBoard(game->board);
+    resetBoard(game->board, MaxBoardSize);
     for (const Stone& s : position.stones) game->board.set(s.x, s.y, s.code);
     int32_t nodes = 0, evaluations = 0;
     for (auto _ : state) {

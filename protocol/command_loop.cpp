@@ -9,22 +9,24 @@
 
 namespace {
 
-constexpr int32_t SupportedSize = 20;
 constexpr int32_t BeginPauseMs = 100;
 
 void reply(GameState& game, std::string_view text) { game.platform->writeLine(text); }
 
 void startGame(GameState& game, std::string_view line) {
-    // We play on 20 x 20 only; accepting another size would be a lie.
-    std::string_view size = fieldOf(line, ' ', 2);
-    if (!size.empty() && readNumber(size) != SupportedSize) {
-        reply(game, "ERROR unsupported board size, only 20 is supported");
+    // Boards below 5 x 5 hold no five; above 20 x 20 do not fit the array.
+    // Accepting such a size would be a lie, so it is refused and changes nothing.
+    std::string_view field = fieldOf(line, ' ', 2);
+    const int32_t size = field.empty() ? MaxBoardSize : readNumber(field);
+    if (size < MinBoardSize || size > MaxBoardSize) {
+        reply(game, "ERROR unsupported board size, only 5 to 20 are supported");
         return;
     }
     reply(game, "OK");
     game.moveCount = 1;
     game.matchTimeUsed = 0;  // the match clock is per game, and one process may play many
-    resetBoard(game.board);
+    game.boardSize = size;
+    resetBoard(game.board, size);
     sendMessage(game, "Total Templates: " + std::to_string(templateCount));
 }
 
@@ -38,7 +40,7 @@ void turn(GameState& game, std::string_view line) {
     std::string_view coords = fieldOf(line, ' ', 2);
     int32_t x = wrapAdd(readNumber(fieldOf(coords, ',', 1)), 1);
     int32_t y = wrapAdd(readNumber(fieldOf(coords, ',', 2)), 1);
-    if (!inPlayingArea(x, y)) {
+    if (!inPlayingArea(x, y, game.boardSize)) {
         reply(game, "ERROR move outside the board");
         return;
     }
@@ -73,7 +75,7 @@ void stoneLine(GameState& game, std::string_view line) {
     int32_t y = wrapAdd(readNumber(fieldOf(line, ',', 2)), 1);
     int32_t owner = readNumber(fieldOf(line, ',', 3));
     if (owner != 1 && owner != 2) return;
-    if (!inPlayingArea(x, y)) return;  // never write onto the ring or outside the board
+    if (!inPlayingArea(x, y, game.boardSize)) return;  // never write onto the ring or outside the board
     game.moveCount = wrapAdd(game.moveCount, 1);
     if (owner == 2) {
         game.board.set(x, y, CellOpponent);

@@ -23,12 +23,16 @@ constexpr int32_t LevelThree = 60;
 constexpr int32_t LevelOpenThree = 70;
 constexpr int32_t LevelFour = 80;
 
-// 20 x 20 playing area at 1..20, border ring at 0 and 21, and an empty outer
-// margin up to 26 so that every scanned six-cell window stays in the array.
+// The largest playing area, 20 x 20 at 1..20, inside a border ring at 0 and
+// 21, and an empty outer margin up to 26 so that every scanned six-cell window
+// stays in the array. A smaller board of N x N plays on 1..N, and every other
+// cell up to 21 holds the edge code, so the scan needs no notion of size.
 constexpr int32_t BoardSide = 27;
 constexpr int32_t BoardCells = BoardSide * BoardSide;
 constexpr int32_t PlayFirst = 1;
 constexpr int32_t PlayLast = 20;
+constexpr int32_t MinBoardSize = 5;
+constexpr int32_t MaxBoardSize = PlayLast;
 
 struct Board {
     std::array<int32_t, BoardCells> cells{};  // element x * 27 + y
@@ -45,8 +49,9 @@ struct Board {
     void set(int32_t x, int32_t y, int32_t code) { cells[index(x, y)] = code; }
 };
 
-inline bool inPlayingArea(int32_t x, int32_t y) {
-    return x >= PlayFirst && x <= PlayLast && y >= PlayFirst && y <= PlayLast;
+// Inside the playing area of a size x size board.
+inline bool inPlayingArea(int32_t x, int32_t y, int32_t size) {
+    return x >= PlayFirst && x <= size && y >= PlayFirst && y <= size;
 }
 
 struct Move {
@@ -76,6 +81,7 @@ inline int32_t candidateCount(const CandidateList& list) { return list.empty() ?
 
 struct GameState {
     Board board{};
+    int32_t boardSize = MaxBoardSize;  // set by START; 20 until then
     int32_t boardMode = 0;
     int32_t moveCount = 0;
     Move lastOpponentMove{};
@@ -94,8 +100,12 @@ struct GameState {
     Platform* platform = nullptr;
 };
 
-// Prepares the board for a new game: empty playing area, edge ring.
-void resetBoard(Board& board);
+// Prepares the board for a new game of size x size: empty playing area, and
+// the edge code on every other cell of 0..21.
+void resetBoard(Board& board, int32_t size);
+
+// The board coordinate of the centre cell, on both axes.
+inline int32_t centreOf(int32_t size) { return size / 2 + 1; }
 
 // Writes "MESSAGE " + text as one output line.
 void sendMessage(GameState& game, std::string_view text);

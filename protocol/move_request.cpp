@@ -13,31 +13,34 @@ void report(GameState& game, const char* text, int32_t number) {
 
 std::string cellText(int32_t x, int32_t y) { return std::to_string(x) + "," + std::to_string(y); }
 
-Move secondMoveReply(Move o) {
-    if (o.x >= 11 && o.y >= 11) return {o.x - 1, o.y - 1};
-    if (o.x <= 9 && o.y <= 9) return {o.x + 1, o.y + 1};
-    if (o.x >= 11 && o.y <= 9) return {o.x - 1, o.y + 1};
-    if (o.x <= 9 && o.y >= 11) return {o.x + 1, o.y - 1};
-    // On the middle row or column: one step up in both, but never onto the
-    // border ring: a coordinate that would leave the board steps back inward.
-    Move reply{o.x + 1, o.y + 1};
-    if (reply.x > PlayLast) reply.x = o.x - 1;
-    if (reply.y > PlayLast) reply.y = o.y - 1;
-    return reply;
-}
-
-bool playingAreaEmpty(const Board& board) {
-    for (int32_t x = PlayFirst; x <= PlayLast; ++x)
-        for (int32_t y = PlayFirst; y <= PlayLast; ++y)
+bool playingAreaEmpty(const Board& board, int32_t size) {
+    for (int32_t x = PlayFirst; x <= size; ++x)
+        for (int32_t y = PlayFirst; y <= size; ++y)
             if (board.at(x, y) != CellEmpty) return false;
     return true;
 }
 
 }  // namespace
 
+Move secondMoveReply(Move o, int32_t size) {
+    // c is the protocol centre, N / 2; board coordinate c is the line just below it.
+    const int32_t c = size / 2;
+    if (o.x >= c + 1 && o.y >= c + 1) return {o.x - 1, o.y - 1};
+    if (o.x <= c - 1 && o.y <= c - 1) return {o.x + 1, o.y + 1};
+    if (o.x >= c + 1 && o.y <= c - 1) return {o.x - 1, o.y + 1};
+    if (o.x <= c - 1 && o.y >= c + 1) return {o.x + 1, o.y - 1};
+    // On the middle row or column: one step up in both, but never off the
+    // board: a coordinate that would leave it steps back inward.
+    Move reply{o.x + 1, o.y + 1};
+    if (reply.y > size) reply.y = o.y - 1;
+    if (reply.x > size) reply.x = o.x - 1;
+    return reply;
+}
+
 std::string playOpening(GameState& game) {
-    game.board.set(OpeningX, OpeningY, CellOwn);
-    return replyText(OpeningX, OpeningY);
+    const int32_t c = centreOf(game.boardSize);
+    game.board.set(c, c, CellOwn);
+    return replyText(c, c);
 }
 
 std::string replyText(int32_t x, int32_t y) { return cellText(x - 1, y - 1); }
@@ -57,17 +60,17 @@ std::string requestMove(GameState& game) {
     game.moveStartTick = game.platform->tick();
     // A manager may open an empty game with BOARD and DONE instead of BEGIN:
     // then we are first to play, and the first player opens next to the centre.
-    if (playingAreaEmpty(game.board)) return playOpening(game);
+    if (playingAreaEmpty(game.board, game.boardSize)) return playOpening(game);
     if (game.moveCount == 2) return playSecondMove(game, game.lastOpponentMove);
     return searchMove(game);
 }
 
 std::string playSecondMove(GameState& game, Move opponent) {
     sendMessage(game, "move2 " + cellText(opponent.x, opponent.y));
-    Move reply = secondMoveReply(opponent);
+    Move reply = secondMoveReply(opponent, game.boardSize);
     // Only an odd command sequence gets here with the reply cell taken or off
     // the board; then the move is decided like any other.
-    if (!inPlayingArea(reply.x, reply.y) || game.board.at(reply.x, reply.y) != CellEmpty)
+    if (!inPlayingArea(reply.x, reply.y, game.boardSize) || game.board.at(reply.x, reply.y) != CellEmpty)
         return searchMove(game);
     sendMessage(game, "move2 " + cellText(reply.x, reply.y));
     game.board.set(reply.x, reply.y, CellOwn);
@@ -79,7 +82,7 @@ std::string chooseMove(GameState& game, const std::vector<Candidate>& rootResult
     // (no border ring) a shape can point past the playing area: such a cell
     // would be an illegal move, so it is never chosen.
     auto playable = [&](const Candidate& c) {
-        return inPlayingArea(c.x, c.y) && game.board.at(c.x, c.y) == CellEmpty;
+        return inPlayingArea(c.x, c.y, game.boardSize) && game.board.at(c.x, c.y) == CellEmpty;
     };
     int32_t best = -100000;
     for (int32_t i = 1; i <= count; ++i)
@@ -95,8 +98,8 @@ std::string chooseMove(GameState& game, const std::vector<Candidate>& rootResult
     if (!found) {
         sendMessage(game, "No move to play");
         std::vector<Move> empty;
-        for (int32_t x = PlayFirst; x <= PlayLast; ++x)
-            for (int32_t y = PlayFirst; y <= PlayLast; ++y)
+        for (int32_t x = PlayFirst; x <= game.boardSize; ++x)
+            for (int32_t y = PlayFirst; y <= game.boardSize; ++y)
                 if (game.board.at(x, y) == CellEmpty) empty.push_back({x, y});
         if (empty.empty()) return "ERROR the board is full";
         int32_t r = game.platform->randomInt(1, static_cast<int32_t>(empty.size()));

@@ -9,13 +9,16 @@
 // the search. Returns the reply line; the brain's stone is then on the board.
 std::string requestMove(GameState& game);
 
-// The first player's opening stone, next to the centre: protocol 10,10.
-constexpr int32_t OpeningX = 11;
-constexpr int32_t OpeningY = 11;
+// The first player's opening stone on the centre cell: protocol N/2,N/2,
+// which is 10,10 on the 20 x 20 board.
 std::string playOpening(GameState& game);
 
 // The fixed diagonal answer to the opponent's first stone.
 std::string playSecondMove(GameState& game, Move opponent);
+
+// The cell of that answer on a size x size board; it may be taken or, after an
+// odd command sequence, off the board.
+Move secondMoveReply(Move opponent, int32_t size);
 
 // Plays the first best root result, or a random empty cell when there is none.
 std::string chooseMove(GameState& game, const std::vector<Candidate>& rootResults, int32_t count);

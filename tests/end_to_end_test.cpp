@@ -43,7 +43,7 @@ TEST(EndToEnd, PlaysAGameOverPipes) {
         own = reply(brain, std::string("TURN ") + move);
         EXPECT_TRUE(legalMove(own, taken)) << own;
     }
-    EXPECT_EQ(reply(brain, "START 19"), "ERROR unsupported board size, only 20 is supported");
+    EXPECT_EQ(reply(brain, "START 21"), "ERROR unsupported board size, only 5 to 20 are supported");
     EXPECT_EQ(reply(brain, "START 20"), "OK");
     EXPECT_EQ(reply(brain, "TURN 0,0"), "1,1");
     brain.send("END\r\n");

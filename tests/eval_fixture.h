@@ -14,7 +14,7 @@ struct Stone {
 
 inline Board boardWith(std::initializer_list<Stone> stones) {
     Board board;
-    resetBoard(board);
+    resetBoard(board, MaxBoardSize);
     for (const Stone& s : stones) board.set(s.x, s.y, s.code);
     return board;
 }

@@ -25,7 +25,7 @@ TEST(WindowBoard, PlacingAndLiftingStonesMatchesAFreshLoad) {
     for (int32_t round = 0; round < 300; ++round) {
         Board target = generatePosition(rng, static_cast<PositionKind>(round % 5));
         Board start;
-        if (round % 5 != static_cast<int32_t>(PositionKind::NoRing)) resetBoard(start);
+        if (round % 5 != static_cast<int32_t>(PositionKind::NoRing)) resetBoard(start, MaxBoardSize);
         WindowBoard wb, fresh;
         loadWindowBoard(wb, start);
         for (int32_t c = 0; c < BoardCells; ++c)

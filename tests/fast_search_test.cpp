@@ -34,35 +34,44 @@ Outcome search(SearchFunction f, const Board& board, Move last, const Setting& s
             g.output()};
 }
 
-TEST(FastSearch, MatchesThePlainSearch) {
+// Runs both searches on generated positions of a size x size board until
+// wanted of them have been compared.
+void compareOnPositions(int32_t size, uint32_t seed, int32_t wanted) {
     const Setting settings[] = {
         {100000, 0, 10000000},  // long turns, nothing times out
         {5000, 0, 10000000},    // short-turn depth limits
         {400, 1, 10000000},     // the turn runs out part way
         {100000, 3, 20000},     // the match clock shortens the limits
     };
-    std::mt19937 rng(99);
+    std::mt19937 rng(seed);
     int32_t compared = 0;
-    const int32_t wanted = sanitizedBuild ? 40 : 300;
     for (int32_t i = 0; compared < wanted && i < 5000; ++i) {
         const Setting& s = settings[i % 4];
-        Board board = generatePosition(rng, i % 3 ? PositionKind::GameLike : PositionKind::Random);
+        Board board = generatePosition(rng, i % 3 ? PositionKind::GameLike : PositionKind::Random, size);
         // The opponent's last stone: one of its stones, or an empty cell it now takes.
-        Move last{std::uniform_int_distribution<int32_t>(1, 20)(rng),
-                  std::uniform_int_distribution<int32_t>(1, 20)(rng)};
+        Move last{std::uniform_int_distribution<int32_t>(1, size)(rng),
+                  std::uniform_int_distribution<int32_t>(1, size)(rng)};
         Outcome fast = search(fastMinmax, board, last, s);
         if (fast.minimaxCount > 1200) continue;  // keeps the plain search affordable
         Outcome plain = search(minmax, board, last, s);
-        ASSERT_EQ(fast.result, plain.result) << "position " << i;
-        ASSERT_EQ(fast.roots, plain.roots) << "position " << i;
-        ASSERT_EQ(fast.minimaxCount, plain.minimaxCount) << "position " << i;
-        ASSERT_EQ(fast.scoreBoardCount, plain.scoreBoardCount) << "position " << i;
-        ASSERT_EQ(fast.maxPlySeen, plain.maxPlySeen) << "position " << i;
-        ASSERT_EQ(fast.clock, plain.clock) << "position " << i;
-        ASSERT_EQ(fast.output, plain.output) << "position " << i;
+        ASSERT_EQ(fast.result, plain.result) << "size " << size << " position " << i;
+        ASSERT_EQ(fast.roots, plain.roots) << "size " << size << " position " << i;
+        ASSERT_EQ(fast.minimaxCount, plain.minimaxCount) << "size " << size << " position " << i;
+        ASSERT_EQ(fast.scoreBoardCount, plain.scoreBoardCount) << "size " << size << " position " << i;
+        ASSERT_EQ(fast.maxPlySeen, plain.maxPlySeen) << "size " << size << " position " << i;
+        ASSERT_EQ(fast.clock, plain.clock) << "size " << size << " position " << i;
+        ASSERT_EQ(fast.output, plain.output) << "size " << size << " position " << i;
         ++compared;
     }
     EXPECT_EQ(compared, wanted);
+}
+
+TEST(FastSearch, MatchesThePlainSearch) { compareOnPositions(MaxBoardSize, 99, sanitizedBuild ? 40 : 300); }
+
+// Smaller boards hold edge codes inside the array's 20 x 20: the same search
+// must see them as the plain one does.
+TEST(FastSearch, MatchesThePlainSearchOnSmallerBoards) {
+    for (int32_t size : {15, 6}) compareOnPositions(size, 7 + size, sanitizedBuild ? 20 : 120);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(MostInARow, Cases) {
     };
     for (const auto& c : cases) {
         Board board{};
-        resetBoard(board);
+        resetBoard(board, MaxBoardSize);
         for (const Stone& s : c.stones) board.set(s.x, s.y, s.code);
         EXPECT_EQ(mostinarow(c.side, board, c.cell), c.expected) << c.name;
         EXPECT_EQ(completesFive(c.side, board, c.cell), c.expected) << c.name;

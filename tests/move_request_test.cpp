@@ -20,7 +20,7 @@ TEST(SecondMove, StepsDiagonallyTowardTheMiddle) {
     };
     for (const auto& c : cases) {
         TestGame t;
-        resetBoard(t.game->board);
+        resetBoard(t.game->board, MaxBoardSize);
         Move o{c.opponent.x + 1, c.opponent.y + 1};
         t.game->board.set(o.x, o.y, CellOpponent);
         EXPECT_EQ(playSecondMove(*t.game, o), c.reply) << c.opponent.x << "," << c.opponent.y;
@@ -32,7 +32,7 @@ TEST(SecondMove, StepsDiagonallyTowardTheMiddle) {
 
 TEST(SecondMove, TakenReplyCellIsDecidedLikeAnyOtherMove) {
     TestGame t;
-    resetBoard(t.game->board);
+    resetBoard(t.game->board, MaxBoardSize);
     t.game->board.set(12, 12, CellOpponent);
     t.game->board.set(11, 11, CellOwn);
     std::string reply = playSecondMove(*t.game, {12, 12});
@@ -62,7 +62,7 @@ TEST(ChooseMove, TakesTheFirstBestRootResult) {
     };
     for (const auto& c : cases) {
         TestGame t;
-        resetBoard(t.game->board);
+        resetBoard(t.game->board, MaxBoardSize);
         t.game->board.set(4, 4, CellOpponent);
         int32_t count = static_cast<int32_t>(c.roots.size()) - 1;
         EXPECT_EQ(chooseMove(*t.game, c.roots, count), c.reply);
@@ -73,7 +73,7 @@ TEST(ChooseMove, TakesTheFirstBestRootResult) {
 
 // Fills the playing area except the given cells.
 void fillExcept(Board& board, std::initializer_list<Move> free) {
-    resetBoard(board);
+    resetBoard(board, MaxBoardSize);
     for (int32_t x = 1; x <= 20; ++x)
         for (int32_t y = 1; y <= 20; ++y) board.set(x, y, (x + y) % 2 ? CellOwn : CellOpponent);
     for (Move m : free) board.set(m.x, m.y, CellEmpty);
