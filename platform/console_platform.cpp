@@ -65,7 +65,8 @@ void writeAll(const char* data, std::size_t left) {
     while (left > 0) {
         DWORD put = 0;
         if (!WriteFile(output, data, static_cast<DWORD>(left), &put, nullptr)) return;
-        // A full non-blocking pipe takes nothing, or only part, and reports no error.
+        // A full non-blocking pipe takes part of the data or none, and reports
+        // no error: the rest goes on after it, never dropped.
         if (put == 0) {
             wait.sleep();
             continue;
