@@ -1,0 +1,44 @@
+// A classic script, run before the page's modules. Opened as a file, the page cannot start
+// its brain (browsers load neither modules nor workers from file://), so it says so and
+// how to serve it. Served, it registers the service worker that keeps the site for
+// offline play, and says when a newer build has replaced the one on screen.
+(function () {
+  function notice(id, html) {
+    const p = document.createElement('div');
+    p.id = id;
+    p.className = 'env-notice';
+    p.setAttribute('role', 'alert');
+    p.innerHTML = html;
+    document.querySelector('header').after(p);
+    return p;
+  }
+
+  if (location.protocol === 'file:') {
+    document.addEventListener('DOMContentLoaded', function () {
+      notice('file-notice',
+        '<p><strong>This page has to be served, not opened as a file.</strong> Browsers do not start ' +
+        'the brain, which runs in a Web Worker, from a <code>file://</code> page.</p>' +
+        '<p>From the project folder, run <code>web/serve.sh</code> and open ' +
+        '<code>http://127.0.0.1:8020/</code>. Or serve this folder with any static web server, ' +
+        'for example <code>python3 -m http.server 8000</code> run in it, and open ' +
+        '<code>http://127.0.0.1:8000/</code>.</p>');
+      document.getElementById('brain-name').textContent = 'The brain is not loaded: the page is not served.';
+      document.getElementById('status-text').textContent = 'Not started.';
+      document.body.classList.add('unserved');
+    });
+    return;
+  }
+
+  // Service workers need a secure context: https, or http on this machine.
+  if (!('serviceWorker' in navigator)) return;
+  const updating = Boolean(navigator.serviceWorker.controller);
+  navigator.serviceWorker.addEventListener('controllerchange', function () {
+    if (!updating || document.getElementById('update-notice')) return;
+    const p = notice('update-notice', '<p>A newer build of this page is installed. ' +
+      '<button type="button" class="small">Reload</button> to use it.</p>');
+    p.querySelector('button').addEventListener('click', function () { location.reload(); });
+  });
+  navigator.serviceWorker.register('sw.js').catch(function (e) {
+    console.warn('quintet: no offline copy: ' + e.message);
+  });
+})();
