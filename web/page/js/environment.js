@@ -38,7 +38,10 @@
       '<button type="button" class="small">Reload</button> to use it.</p>');
     p.querySelector('button').addEventListener('click', function () { location.reload(); });
   });
-  navigator.serviceWorker.register('sw.js').catch(function (e) {
-    console.warn('quintet: no offline copy: ' + e.message);
+  // Once the page has loaded, so that storing the copy does not delay the brain's start.
+  window.addEventListener('load', function () {
+    navigator.serviceWorker.register('sw.js').catch(function (e) {
+      console.warn('quintet: no offline copy: ' + e.message);
+    });
   });
 })();

@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
-import { startBrowser, statusText, stones } from './chromium.js';
+import { startBrowser, statusText, stones, exchange } from './chromium.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../../..');
@@ -87,6 +87,8 @@ test('with the server gone, a reload is served by the service worker and the bra
   await page.waitForFunction(() => document.querySelectorAll('.stones circle').length === 1, { timeout: 30000 });
   assert.deepEqual(await stones(page), ['10,10']);
   assert.match(await page.title(), /^rebuilt /);
+  const ok = (await exchange(page)).find((e) => e.dir === 'recv' && e.line === 'OK');
+  console.log(`offline, from the service worker: page open -> first answer (OK to START) ${ok.t.toFixed(0)} ms`);
   await page.click('.hits rect[data-x="9"][data-y="9"]');
   await page.waitForFunction(() => document.querySelectorAll('.stones circle').length === 3, { timeout: 15000 });
 });
