@@ -1,7 +1,8 @@
 // The site's offline copy. Installing stores every file of this build; the page is then
 // served from that copy, with or without a network. web/build.sh writes VERSION (a hash of
 // the site's files) and FILES below, so a new build is a new worker script: the browser
-// installs it in place of this one, and its activation drops the older copies.
+// installs it beside this one, and it takes over when the page asks it to (the page offers
+// a reload) or when no page of the old build is open; its activation drops the older copies.
 const VERSION = 'unbuilt';
 const FILES = ['./'];
 
@@ -14,8 +15,12 @@ self.addEventListener('install', (event) => {
     const cache = await caches.open(CACHE);
     // Past the HTTP cache, so that the copy is this build's and not an older file.
     await cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' })));
-    await self.skipWaiting();
   })());
+});
+
+// Not before: an open page of the old build would get this build's files, the brain among them.
+self.addEventListener('message', (event) => {
+  if (event.data === 'take over') self.skipWaiting();
 });
 
 self.addEventListener('activate', (event) => {

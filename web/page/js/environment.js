@@ -1,7 +1,7 @@
 // A classic script, run before the page's modules. Opened as a file, the page cannot start
 // its brain (browsers load neither modules nor workers from file://), so it says so and
 // how to serve it. Served, it registers the service worker that keeps the site for
-// offline play, and says when a newer build has replaced the one on screen.
+// offline play, and offers a reload when a newer build is ready.
 (function () {
   function notice(id, html) {
     const p = document.createElement('div');
@@ -13,7 +13,8 @@
     return p;
   }
 
-  if (location.protocol === 'file:') {
+  // Any address but a web server's: file://, or content:// as a phone opens a download.
+  if (location.protocol !== 'http:' && location.protocol !== 'https:') {
     document.addEventListener('DOMContentLoaded', function () {
       notice('file-notice',
         '<p><strong>This page has to be served, not opened as a file.</strong> Browsers do not start ' +
@@ -31,16 +32,29 @@
 
   // Service workers need a secure context: https, or http on this machine.
   if (!('serviceWorker' in navigator)) return;
-  const updating = Boolean(navigator.serviceWorker.controller);
-  navigator.serviceWorker.addEventListener('controllerchange', function () {
-    if (!updating || document.getElementById('update-notice')) return;
-    const p = notice('update-notice', '<p>A newer build of this page is installed. ' +
+  const sw = navigator.serviceWorker;
+  // A newer build, stored beside the one on screen, waits for the person to reload.
+  function offer(waiting) {
+    if (!sw.controller || document.getElementById('update-notice')) return;
+    const p = notice('update-notice', '<p>A newer build of this page is ready. ' +
       '<button type="button" class="small">Reload</button> to use it.</p>');
-    p.querySelector('button').addEventListener('click', function () { location.reload(); });
-  });
+    p.querySelector('button').addEventListener('click', function () {
+      sw.addEventListener('controllerchange', function () { location.reload(); });
+      waiting.postMessage('take over');
+    });
+  }
   // Once the page has loaded, so that storing the copy does not delay the brain's start.
   window.addEventListener('load', function () {
-    navigator.serviceWorker.register('sw.js').catch(function (e) {
+    sw.register('sw.js').then(function (registration) {
+      function watch(worker) {
+        if (!worker) return;
+        if (worker.state === 'installed') offer(worker);
+        else worker.addEventListener('statechange', function () { if (worker.state === 'installed') offer(worker); });
+      }
+      watch(registration.waiting);
+      watch(registration.installing);
+      registration.addEventListener('updatefound', function () { watch(registration.installing); });
+    }).catch(function (e) {
       console.warn('quintet: no offline copy: ' + e.message);
     });
   });

@@ -68,15 +68,17 @@ test('a new build replaces the offline copy', async () => {
   fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>', '<title>rebuilt '));
   execFileSync('node', [stamp, copy]);
   assert.notEqual(versionOf(copy), old);
-  // The reload still shows the copy it was served from; the new worker takes over and says so.
+  // The reload still shows the copy it was served from: the new one waits beside it, and
+  // the page offers to reload; only that reload drops the old copy.
   await page.reload({ waitUntil: 'domcontentloaded' });
   await page.waitForSelector('#update-notice', { visible: true, timeout: 15000 });
-  // The new worker's activation drops the old copy, just after it takes the page over.
-  await page.waitForFunction(async () => (await caches.keys()).length === 1, { timeout: 15000 });
-  assert.deepEqual(await cacheNames(page), [`quintet ${chrome.server.url} ${versionOf(copy)}`]);
-  await page.screenshot({ path: path.join(shots, 'new-build-installed.png') });
+  assert.doesNotMatch(await page.title(), /^rebuilt /);
+  assert.equal((await cacheNames(page)).length, 2);
+  await page.screenshot({ path: path.join(shots, 'new-build-ready.png') });
   await Promise.all([page.waitForNavigation({ waitUntil: 'domcontentloaded' }), page.click('#update-notice button')]);
   assert.match(await page.title(), /^rebuilt /);
+  await page.waitForFunction(async () => (await caches.keys()).length === 1, { timeout: 15000 });
+  assert.deepEqual(await cacheNames(page), [`quintet ${chrome.server.url} ${versionOf(copy)}`]);
 });
 
 test('with the server gone, a reload is served by the service worker and the brain plays', async () => {
