@@ -3,6 +3,7 @@ import { createController } from './controller.js';
 import { createBoardView } from './board-view.js';
 import { encodeGame, decodeGame } from './share.js';
 import { formatScore } from './report.js';
+import { brainMoveNews } from './spoken.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -37,7 +38,14 @@ const colourOf = (index) => (index % 2 === 0 ? 'black' : 'white');
 const yourColour = () => colourOf(st.brainFirst ? 1 : 0);
 const lastBrainMove = () => { const m = st.moves[st.moves.length - 1]; return m && m.brain ? m : null; };
 
+// The live region says where the brain played, for those who cannot see the board.
 function statusText() {
+  const news = brainMoveNews(st.moves);
+  const said = plainStatus();
+  return news && (st.phase === 'you' || st.phase === 'over') ? `${news} ${said}` : said;
+}
+
+function plainStatus() {
   if (st.phase === 'over') {
     if (st.result.draw) return 'Draw: the board is full.';
     return st.result.winner === 'you' ? 'You win! Five in a row.' : 'The brain wins: five in a row.';
