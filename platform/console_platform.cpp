@@ -8,26 +8,16 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <fcntl.h>
-#include <io.h>
 #include <windows.h>
-#define QUINTET_READ _read
-#define QUINTET_WRITE _write
 #else
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
-#define QUINTET_READ ::read
-#define QUINTET_WRITE ::write
 #endif
 
 ConsolePlatform::ConsolePlatform() : readBuffer(65536), random(std::random_device{}()) {
-#ifdef _WIN32
-    // Binary mode: CR LF must be neither doubled on output nor folded on input.
-    _setmode(0, _O_BINARY);
-    _setmode(1, _O_BINARY);
-#else
+#ifndef _WIN32
     // A manager that closed our output ends the game; a failed write must not kill us.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
@@ -36,46 +26,100 @@ ConsolePlatform::ConsolePlatform() : readBuffer(65536), random(std::random_devic
 namespace {
 
 #ifdef _WIN32
-// A pipe that is still open but has nothing to give (a non-blocking pipe):
-// worth waiting for, unlike a closed or failed one.
-bool pipeStillOpen(int fd) {
-    DWORD waiting = 0;
-    return PeekNamedPipe(reinterpret_cast<HANDLE>(_get_osfhandle(fd)), nullptr, 0, nullptr, &waiting, nullptr);
-}
-#endif
+// Standard input and output go through the handles themselves, not the C
+// runtime: its _write reports a full non-blocking pipe as an error, and its
+// text mode would change CR LF. Bytes pass through unchanged.
 
+// A pipe that is still open but has nothing to give (a non-blocking pipe):
+// worth waiting for, unlike a closed pipe, a file at its end or a console.
+bool pipeStillOpen(HANDLE pipe) {
+    DWORD waiting = 0;
+    return PeekNamedPipe(pipe, nullptr, 0, nullptr, &waiting, nullptr);
+}
+
+// Sleeps before another try at a pipe that had nothing to give or no room:
+// 1 ms at first, so that a conversation is not held up, then longer while
+// nothing moves, so that a long idle spell costs almost no CPU.
+struct PipeWait {
+    DWORD ms = 1;
+    void sleep() {
+        Sleep(ms);
+        if (ms < 8) ms *= 2;
+    }
+};
+
+// Whatever has arrived on standard input, at least one byte; 0 once input has ended.
+std::size_t readSome(char* buffer, std::size_t size) {
+    HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    for (PipeWait wait;; wait.sleep()) {
+        DWORD got = 0;
+        if (ReadFile(input, buffer, static_cast<DWORD>(size), &got, nullptr) && got > 0) return got;
+        if (!pipeStillOpen(input)) return 0;
+    }
+}
+
+// Writes all of data unless the manager has gone.
+void writeAll(const char* data, std::size_t left) {
+    HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    PipeWait wait;
+    while (left > 0) {
+        DWORD put = 0;
+        if (!WriteFile(output, data, static_cast<DWORD>(left), &put, nullptr)) return;
+        // A full non-blocking pipe takes part of the data or none, and reports
+        // no error: the rest goes on after it, never dropped.
+        if (put == 0) {
+            wait.sleep();
+            continue;
+        }
+        wait = PipeWait{};
+        data += put;
+        left -= put;
+    }
+}
+#else
 // A read or write that could not go ahead now on a non-blocking descriptor:
 // wait until it can, and say whether to try again.
 bool waitUntilReady(int fd, bool forWriting) {
-#ifdef _WIN32
-    // Only a read that failed can get here: retry while the pipe is open.
-    // A full non-blocking pipe takes nothing on write and reports no error.
-    if (!forWriting && !pipeStillOpen(fd)) return false;
-    Sleep(1);
-    return true;
-#else
     if (errno == EINTR) return true;
     if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
     pollfd p{fd, static_cast<short>(forWriting ? POLLOUT : POLLIN), 0};
     while (poll(&p, 1, -1) < 0 && errno == EINTR) {
     }
     return true;
-#endif
 }
+
+// Whatever has arrived on standard input, at least one byte; 0 once input has ended.
+std::size_t readSome(char* buffer, std::size_t size) {
+    for (;;) {
+        auto got = ::read(0, buffer, size);
+        if (got > 0) return static_cast<std::size_t>(got);
+        if (got == 0 || !waitUntilReady(0, false)) return 0;
+    }
+}
+
+// Writes all of data unless the manager has gone.
+void writeAll(const char* data, std::size_t left) {
+    while (left > 0) {
+        auto put = ::write(1, data, left);
+        if (put < 0 && waitUntilReady(1, true)) continue;
+        if (put <= 0) return;
+        data += put;
+        left -= static_cast<std::size_t>(put);
+    }
+}
+#endif
 
 }  // namespace
 
 bool ConsolePlatform::readLine(std::string& line) {
     while (!splitter.next(line)) {
         if (inputEnded) return splitter.finish(line);
-        // read() returns whatever has arrived, so a line is handed on as soon as its terminator is in.
-        auto got = QUINTET_READ(0, readBuffer.data(), static_cast<unsigned>(readBuffer.size()));
-        if (got > 0) {
-            splitter.feed(readBuffer.data(), static_cast<std::size_t>(got));
-            continue;
-        }
-        if (got < 0 && waitUntilReady(0, false)) continue;
-        inputEnded = true;
+        // A read returns whatever has arrived, so a line is handed on as soon as its terminator is in.
+        std::size_t got = readSome(readBuffer.data(), readBuffer.size());
+        if (got > 0)
+            splitter.feed(readBuffer.data(), got);
+        else
+            inputEnded = true;
     }
     return true;
 }
@@ -85,19 +129,7 @@ void ConsolePlatform::writeLine(std::string_view text) {
     out.reserve(text.size() + 2);
     out.append(text);
     out.append("\r\n");
-    const char* data = out.data();
-    std::size_t left = out.size();
-    while (left > 0) {
-        auto put = QUINTET_WRITE(1, data, static_cast<unsigned>(left));
-#ifdef _WIN32
-        if (put == 0 && waitUntilReady(1, true)) continue;
-#else
-        if (put < 0 && waitUntilReady(1, true)) continue;
-#endif
-        if (put <= 0) return;  // the manager is gone; nothing more can be said
-        data += put;
-        left -= static_cast<std::size_t>(put);
-    }
+    writeAll(out.data(), out.size());
 }
 
 int32_t ConsolePlatform::tick() {

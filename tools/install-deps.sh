@@ -35,6 +35,28 @@ else
     echo "missing: ${need[*]}; as root, run: apt-get install -y ${need[*]}" >&2
     exit 1
 fi
+# Another apt run may hold apt's locks (on a fresh cloud machine, often the upgrade run at
+# boot): wait for it, up to APT_LOCK_WAIT seconds. apt-get install waits by itself, told so;
+# apt-get update does not wait for the package lists' lock, so it is tried again.
+lock_wait=${APT_LOCK_WAIT:-900}
+update() {
+    local err deadline=$((SECONDS + lock_wait)) waiting=
+    err=$(mktemp)
+    until "${sudo[@]}" apt-get update 2>"$err"; do
+        if ! grep -q 'Could not get lock' "$err"; then
+            cat "$err" >&2; rm -f "$err"; return 1
+        fi
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            cat "$err" >&2; rm -f "$err"
+            echo "install-deps.sh: apt's lock still held after ${lock_wait} s (APT_LOCK_WAIT=seconds to wait longer)" >&2
+            return 1
+        fi
+        [ -n "$waiting" ] || echo "install-deps.sh: another apt run holds its lock; waiting for it (up to ${lock_wait} s)" >&2
+        waiting=1
+        sleep 2
+    done
+    cat "$err" >&2; rm -f "$err"
+}
 echo "installing ${need[*]}" >&2
-"${sudo[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "${need[@]}"
+update
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout="$lock_wait" install -y "${need[@]}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web forms of the brain into build-web/ (and nothing outside it):
 #   build-web/site/                    the static page: web/page/ and brain-worker.js, the whole
-#                                      wasm brain as a classic Web Worker; serve it from anywhere
+#                                      wasm brain as a classic Web Worker, and sw.js, the service
+#                                      worker that keeps it for offline play; serve it from anywhere
 #   build-web/node/pbrain-quintet.js   the same brain as a Node command-line program
 #   build-web/node/quintet-bench.js    the bench's searches under Node
 # Needs Debian's emscripten (3.1.6), cmake and node.
@@ -46,6 +47,8 @@ rm -rf "$out/site" "$out/node"
 mkdir -p "$out/site" "$out/node"
 cp -R web/page/. "$out/site/"
 cp "$out/cmake/web/brain-worker.js" "$out/site/"
+# The service worker's list of files and its version, from what the site now holds.
+node web/stamp-service-worker.mjs "$out/site"
 # Executable as it stands, for managers that want one program to start.
 for program in pbrain-quintet:pbrain-quintet-node quintet-bench:quintet-bench-node; do
     { echo '#!/usr/bin/env node'; cat "$out/cmake/web/${program#*:}.js"; } >"$out/node/${program%%:*}.js"

@@ -20,17 +20,17 @@ void check(bool ok) {
     if (!ok) __builtin_trap();
 }
 
-bool onRing(int32_t x, int32_t y) {
-    return x <= 21 && y <= 21 && (x == 0 || x == 21 || y == 0 || y == 21);
-}
-
-void checkBoard(const Board& board, bool started) {
+// Stones only on the playing area of the game's size, the edge code on every
+// other cell up to 21 once a START was taken, and nothing ever in the margin.
+void checkBoard(const GameState& game, bool started) {
+    const int32_t size = started ? game.boardSize : MaxBoardSize;
+    check(size >= MinBoardSize && size <= MaxBoardSize);
     for (int32_t x = 0; x < BoardSide; ++x)
         for (int32_t y = 0; y < BoardSide; ++y) {
-            int32_t c = board.at(x, y);
-            if (inPlayingArea(x, y, MaxBoardSize)) check(c == CellEmpty || c == CellOwn || c == CellOpponent);
-            else if (onRing(x, y)) check(c == (started ? CellEdge : CellEmpty));
-            else check(c == CellEmpty);  // the outer margin is never written
+            int32_t c = game.board.at(x, y);
+            if (inPlayingArea(x, y, size)) check(c == CellEmpty || c == CellOwn || c == CellOpponent);
+            else if (x <= 21 && y <= 21) check(c == (started ? CellEdge : CellEmpty));
+            else check(c == CellEmpty);
         }
 }
 
@@ -44,7 +44,7 @@ void checkOutput(const GameState& game, const std::vector<std::string>& output) 
         if (isMoveReply(line)) {
             auto comma = line.find(',');
             int32_t x = std::stoi(line.substr(0, comma)) + 1, y = std::stoi(line.substr(comma + 1)) + 1;
-            check(game.board.at(x, y) == CellOwn);
+            check(inPlayingArea(x, y, game.boardSize) && game.board.at(x, y) == CellOwn);
         }
     }
     check(replies <= 1);
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         bool goOn = handleLine(game, line);
         if (line.substr(0, 4) == "STAR" && !out.empty() && out[0] == "OK") started = true;
         if (game.msTurnTime > MaxTurnMs) game.msTurnTime = MaxTurnMs;
-        checkBoard(game.board, started);
+        checkBoard(game, started);
         checkOutput(game, out);
         if (!goOn) break;
     }

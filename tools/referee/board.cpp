@@ -3,10 +3,10 @@
 #include <cctype>
 #include <cstdio>
 
-bool onBoard(int x, int y) { return x >= 0 && x < BoardSize && y >= 0 && y < BoardSize; }
+bool onBoard(const RefBoard& b, int x, int y) { return x >= 0 && x < b.size && y >= 0 && y < b.size; }
 
 Stone stoneAt(const RefBoard& b, int x, int y) {
-    return onBoard(x, y) ? b.cells[y * BoardSize + x] : Empty;
+    return onBoard(b, x, y) ? b.cells[y * b.size + x] : Empty;
 }
 
 Stone colourOfMove(std::size_t index) { return index % 2 == 0 ? Black : White; }
@@ -14,7 +14,7 @@ Stone colourOfMove(std::size_t index) { return index % 2 == 0 ? Black : White; }
 Stone sideToMove(const RefBoard& b) { return colourOfMove(b.moves.size()); }
 
 void placeStone(RefBoard& b, Move m) {
-    b.cells[m.y * BoardSize + m.x] = sideToMove(b);
+    b.cells[m.y * b.size + m.x] = sideToMove(b);
     b.moves.push_back(m);
 }
 
@@ -31,7 +31,7 @@ bool makesFive(const RefBoard& b, Move m) {
     return false;
 }
 
-bool isFull(const RefBoard& b) { return b.moves.size() == b.cells.size(); }
+bool isFull(const RefBoard& b) { return b.moves.size() == std::size_t(b.size * b.size); }
 
 std::vector<std::string> boardLines(const RefBoard& b, Stone me) {
     std::vector<std::string> lines;
@@ -65,12 +65,19 @@ std::vector<Opening> builtinOpenings() {
     };
 }
 
-Opening randomOpening(std::mt19937& rng, int index) {
-    // Three to six stones near the centre: at most three of a colour, so
-    // never a five, and no cell twice.
-    std::uniform_int_distribution<int> count(3, 6), coord(5, 14);
+bool fitsBoard(const Opening& o, int size) {
+    for (Move m : o.stones)
+        if (m.x < 0 || m.x >= size || m.y < 0 || m.y >= size) return false;
+    return true;
+}
+
+Opening randomOpening(std::mt19937& rng, int index, int size) {
+    // Three to six stones in the middle half of the board: at most three of a
+    // colour, so never a five, and no cell twice.
+    std::uniform_int_distribution<int> count(3, 6), coord(size / 4, size - 1 - size / 4);
     Opening o{"random" + std::to_string(index), {}};
     RefBoard b;
+    b.size = size;
     for (int n = count(rng); int(o.stones.size()) < n;) {
         Move m{coord(rng), coord(rng)};
         if (stoneAt(b, m.x, m.y) != Empty) continue;
@@ -81,18 +88,18 @@ Opening randomOpening(std::mt19937& rng, int index) {
 }
 
 std::string drawBoard(const RefBoard& b) {
-    char cell[8];
+    char cell[12];
     std::string s = "   ";
-    for (int x = 0; x < BoardSize; ++x) {
+    for (int x = 0; x < b.size; ++x) {
         std::snprintf(cell, sizeof cell, "%3d", x);
         s += cell;
     }
     s += "\n";
     Move last = b.moves.empty() ? Move{-1, -1} : b.moves.back();
-    for (int y = 0; y < BoardSize; ++y) {
+    for (int y = 0; y < b.size; ++y) {
         std::snprintf(cell, sizeof cell, "%3d", y);
         s += cell;
-        for (int x = 0; x < BoardSize; ++x) {
+        for (int x = 0; x < b.size; ++x) {
             Stone st = stoneAt(b, x, y);
             char c = st == Black ? 'X' : st == White ? 'O' : '.';
             if (x == last.x && y == last.y) c = char(std::tolower(c));

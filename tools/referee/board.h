@@ -1,5 +1,6 @@
-// The referee's own board and rules: 20 x 20, five or more in a row wins,
-// black (the first player of the game) moves first; and the openings.
+// The referee's own board and rules: N x N (5 to 20; 20 unless told), five or
+// more in a row wins, black (the first player of the game) moves first; and
+// the openings.
 #pragma once
 
 #include <array>
@@ -8,18 +9,20 @@
 #include <string>
 #include <vector>
 
-constexpr int BoardSize = 20;
+constexpr int MinBoardSize = 5;
+constexpr int MaxBoardSize = 20;
 
 struct Move { int x, y; };
 
 enum Stone : std::int8_t { Empty = 0, Black = 1, White = 2 };
 
 struct RefBoard {
-    std::array<Stone, BoardSize * BoardSize> cells{};
+    int size = MaxBoardSize;
+    std::array<Stone, MaxBoardSize * MaxBoardSize> cells{}; // y * size + x
     std::vector<Move> moves; // in order; move i was played by black when i is even
 };
 
-bool onBoard(int x, int y);
+bool onBoard(const RefBoard& b, int x, int y);
 Stone stoneAt(const RefBoard& b, int x, int y); // Empty off the board
 Stone colourOfMove(std::size_t index);
 Stone sideToMove(const RefBoard& b);
@@ -40,7 +43,9 @@ struct Opening {
 };
 
 std::vector<Opening> builtinOpenings(); // the first one is the empty board
-Opening randomOpening(std::mt19937& rng, int index);
+bool fitsBoard(const Opening& o, int size);
+// Three to six stones around the centre of a size x size board.
+Opening randomOpening(std::mt19937& rng, int index, int size);
 
 // ASCII picture: black X, white O, the last move in lower case.
 std::string drawBoard(const RefBoard& b);

@@ -59,17 +59,31 @@ int selfTest() {
     CHECK(parseMove("10,3", m) && m.x == 10 && m.y == 3);
     for (const char* bad : {"", "10", "10,", ",3", "10,3,", "a,b", "10 ,3", "-1,3", "1234567,1", "OK"})
         CHECK(!parseMove(bad, m));
-    CHECK(parseMove("20,5", m) && !onBoard(m.x, m.y));
+    CHECK(parseMove("20,5", m) && !onBoard(RefBoard{}, m.x, m.y));
+
+    // A smaller board ends at its own size, and so does a line along its edge.
+    RefBoard small;
+    small.size = 15;
+    CHECK(onBoard(small, 14, 14) && !onBoard(small, 15, 3) && !onBoard(small, 3, 15));
+    for (Move s : {Move{14, 10}, Move{0, 0}, Move{14, 11}, Move{1, 0}, Move{14, 12}, Move{2, 0}, Move{14, 13},
+                   Move{3, 0}, Move{14, 14}})
+        placeStone(small, s);
+    CHECK(makesFive(small, {14, 14}));
+    CHECK(fitsBoard(builtinOpenings()[4], 6) && !fitsBoard(builtinOpenings()[5], 15));
 
     std::mt19937 rng(7);
-    for (int i = 0; i < 200; ++i) {
-        RefBoard b;
-        for (Move s : randomOpening(rng, i).stones) {
-            CHECK(stoneAt(b, s.x, s.y) == Empty);
-            placeStone(b, s);
-            CHECK(!makesFive(b, s));
+    for (int size : {20, 15, 6, 5})
+        for (int i = 0; i < 200; ++i) {
+            RefBoard b;
+            b.size = size;
+            Opening o = randomOpening(rng, i, size);
+            CHECK(fitsBoard(o, size));
+            for (Move s : o.stones) {
+                CHECK(stoneAt(b, s.x, s.y) == Empty);
+                placeStone(b, s);
+                CHECK(!makesFive(b, s));
+            }
         }
-    }
     std::printf("self-test: %s\n", selfTestFailures ? "FAILED" : "ok");
     return selfTestFailures ? 1 : 0;
 }
@@ -79,6 +93,7 @@ void usage() {
         "referee [options]\n"
         "  --brain1 CMD  --brain2 CMD  brain command lines (split at blanks; default: this build's brain)\n"
         "  --games N           games to play (default: every opening with both colours)\n"
+        "  --size N            board size, 5 to 20 (default 20); only the openings that fit are played\n"
         "  --opening NAME      play only this built-in opening (empty centre direct indirect corner edge)\n"
         "  --random N          add N random openings (more are added when --games needs them)\n"
         "  --seed S            seed of the random openings (default 1)\n"
@@ -131,6 +146,7 @@ int main(int argc, char** argv) {
         else if (a == "--games") games = number();
         else if (a == "--random") randomCount = number();
         else if (a == "--opening") only = value();
+        else if (a == "--size") cfg.size = number();
         else if (a == "--seed") seed = unsigned(std::strtoul(value(), nullptr, 10));
         else if (a == "--turn") cfg.turnMs = number();
         else if (a == "--match") cfg.matchMs = number();
@@ -138,6 +154,10 @@ int main(int argc, char** argv) {
         else if (a == "--max-moves") cfg.maxMoves = number();
         else if (a == "--show") cfg.show = true;
         else { usage(); return a == "--help" ? 0 : 2; }
+    }
+    if (cfg.size < MinBoardSize || cfg.size > MaxBoardSize) {
+        std::printf("--size %d: the board size must be %d to %d\n", cfg.size, MinBoardSize, MaxBoardSize);
+        return 2;
     }
     if (players[1].cmd.empty()) players[1].cmd = players[0].cmd;
     for (Player& p : players) {
@@ -149,10 +169,15 @@ int main(int argc, char** argv) {
     if (!only.empty()) {
         std::erase_if(openings, [&](const Opening& o) { return o.name != only; });
         if (openings.empty()) { std::printf("no built-in opening %s\n", only.c_str()); return 2; }
+        if (!fitsBoard(openings[0], cfg.size)) {
+            std::printf("the opening %s does not fit a %d x %d board\n", only.c_str(), cfg.size, cfg.size);
+            return 2;
+        }
     }
+    std::erase_if(openings, [&](const Opening& o) { return !fitsBoard(o, cfg.size); });
     std::mt19937 rng(seed);
     int wanted = std::max(int(openings.size()) + randomCount, (games + 1) / 2);
-    for (int i = 0; int(openings.size()) < wanted; ++i) openings.push_back(randomOpening(rng, i));
+    for (int i = 0; int(openings.size()) < wanted; ++i) openings.push_back(randomOpening(rng, i, cfg.size));
     if (games < 0) games = 2 * int(openings.size());
 
     int wins[2] = {0, 0}, draws = 0, failures = 0;

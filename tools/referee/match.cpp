@@ -42,7 +42,7 @@ bool startGame(Player& p, const RefereeConfig& cfg, std::string& error) {
     auto t0 = Clock::now();
     int wait = p.proc.answered ? cfg.replyMs : cfg.firstAllowanceMs;
     std::string reply;
-    if (!sendLine(p.proc, "START 20")) { error = "closed its input"; return false; }
+    if (!sendLine(p.proc, "START " + std::to_string(cfg.size))) { error = "closed its input"; return false; }
     if (!awaitReply(p, after(t0, wait), reply, error)) { error = "START: " + error; return false; }
     if (reply != "OK") { error = "START answered \"" + reply + "\""; return false; }
     p.matchUsedMs = 0;
@@ -68,6 +68,7 @@ GameRecord playGame(Player players[2], const Opening& opening, int blackPlayer, 
     g.opening = opening.name;
     g.blackPlayer = blackPlayer;
     g.openingStones = int(opening.stones.size());
+    g.board.size = cfg.size;
     for (Move m : opening.stones) placeStone(g.board, m);
     for (int i = 0; i < 2; ++i) {
         std::string error;
@@ -116,7 +117,7 @@ GameRecord playGame(Player players[2], const Opening& opening, int blackPlayer, 
         }
         Move m;
         if (!parseMove(reply, m)) { lose(g, s, "answered \"" + reply + "\"", players); return g; }
-        if (!onBoard(m.x, m.y) || stoneAt(g.board, m.x, m.y) != Empty) {
+        if (!onBoard(g.board, m.x, m.y) || stoneAt(g.board, m.x, m.y) != Empty) {
             lose(g, s, "played illegal move " + reply, players);
             return g;
         }

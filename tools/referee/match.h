@@ -8,6 +8,7 @@
 #include "process.h"
 
 struct RefereeConfig {
+    int size = MaxBoardSize;    // the board, as START announces it
     int turnMs = 1000;          // timeout_turn; 0 = no limit
     int matchMs = 0;            // timeout_match; 0 = no limit
     int firstAllowanceMs = 10000; // for the first answer of each process

@@ -6,7 +6,9 @@
 #   3. protocol transcripts: exact output bytes and exit status of the exe
 #      under wine equal those of the Linux build, for deterministic inputs;
 #      then a line-by-line pipe check (CR-only lines, flush, BEGIN pause);
-#   4. a referee game against the exe, once the referee exists.
+#   4. a Windows manager (pipe_manager.cpp) drives the exe over pipes of its
+#      own: non-blocking ends, slow reading, late or no input, ends closed;
+#   5. a referee game against the exe, once the referee exists.
 # Exits non-zero on any failure. Needs: g++-mingw-w64-x86-64 wine wine64 python3.
 # QUINTET_WIN_BUILD / QUINTET_REF_BUILD override the build dirs, QUINTET_REFEREE
 # the referee binary.
@@ -72,8 +74,9 @@ fi
 echo "wineboot took $((SECONDS - started)) s"
 
 # name and input (backslash escapes as in printf %b; \x1a is the byte that
-# ends text-mode input on Windows). Only inputs whose whole output is fixed:
-# no move that a search decides.
+# ends text-mode input on Windows). Only inputs whose whole output is fixed,
+# but for search_* ones: they search with clocks generous enough that no turn
+# runs out, and the time numbers of their MESSAGE lines are masked.
 cases=(
     crlf 'START 20\r\nABOUT\r\nINFO timeout_turn 5000\r\nINFO timeout_match 100000\r\nEND\r\n'
     lf 'START 20\nABOUT\nINFO timeout_turn 5000\nINFO timeout_match 100000\nEND\n'
@@ -92,11 +95,18 @@ cases=(
     turn_second_3_15 'START 20\r\nTURN 3,15\r\nEND\r\n'
     turn_second_middle 'START 20\r\nTURN 9,19\r\nEND\r\n'
     turn_second_outside 'START 20\r\nTURN 20,5\r\nTURN -1,0\r\nTURN 9,19\r\nEND\r\n'
+    turn_second_15x15_corner 'START 15\r\nTURN 14,14\r\nTURN 15,0\r\nEND\r\n'
+    search_15x15 'START 15\r\nINFO timeout_turn 5000\r\nINFO timeout_match 0\r\nBEGIN\r\nTURN 14,14\r\nTURN 15,7\r\nTURN 7,15\r\nTURN 0,14\r\nTURN 14,0\r\nEND\r\n'
     board_done_empty 'START 20\nBOARD\nDONE\nEND\n'
     board_done_next_game 'START 20\nTURN 14,14\nSTART 20\nBOARD\nABOUT\nINFO timeout_turn 7\nRESTART\n9,9,3\n\n20,20,1\nDONE\nEND\n'
 )
 # A line longer than one read, with CR LF split across reads.
 long_line=$(head -c 150000 /dev/zero | tr '\0' 'A')
+
+mask_times() {
+    sed -E -i 's/^(MESSAGE (Move Time: |Move Start:- |Iteration complete: ))-?[0-9]+\r$/\1#\r/
+        s/^(MESSAGE Node [0-9]+ of [0-9]+ Finished: )-?[0-9]+ms\r$/\1#ms\r/' "$@"
+}
 
 step "protocol transcripts: Linux build vs exe under wine"
 for ((i = 0; i < ${#cases[@]}; i += 2)); do
@@ -108,6 +118,10 @@ for input in "$work"/*.in; do
     linux_status=0 wine_status=0
     timeout 30 "$linux" <"$input" >"$work/$name.linux" || linux_status=$?
     timeout 120 wine "$exe" <"$input" >"$work/$name.wine" || wine_status=$?
+    if [[ $name == search_* ]]; then
+        grep -q TimeUp "$work/$name.linux" "$work/$name.wine" && fail "$name: a turn ran out of time"
+        mask_times "$work/$name.linux" "$work/$name.wine"
+    fi
     if [ ! -s "$work/$name.linux" ]; then
         fail "$name: the Linux build wrote nothing"
     elif ! cmp -s "$work/$name.linux" "$work/$name.wine"; then
@@ -124,6 +138,10 @@ done
 step "pipe check: line by line, input kept open"
 python3 "$root/tools/windows/pipe_check.py" "$linux" || fail "pipe check of the Linux build"
 python3 "$root/tools/windows/pipe_check.py" wine "$exe" || fail "pipe check of the exe under wine"
+
+step "Windows manager over its own pipes"
+cmake --build "$win_build" -j4 --target pipe-manager
+timeout 300 wine "$win_build/pipe-manager.exe" </dev/null || fail "the Windows manager's pipe modes"
 
 step "referee game against the exe"
 referee=${QUINTET_REFEREE:-$(find "$ref_build" -type f -name referee -perm -u+x -print -quit)}

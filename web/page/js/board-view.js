@@ -2,6 +2,8 @@
 // the winning lines, the brain's root candidates, a hint, a keyboard cursor and a hover stone.
 import { SIZE } from './game.js';
 import { formatScore } from './report.js';
+import { cellHolder } from './spoken.js';
+import { createTapPreview, isTouchClick } from './tap-preview.js';
 
 const NS = 'http://www.w3.org/2000/svg';
 const CELL = 32;
@@ -38,8 +40,9 @@ export function createBoardView(svg, { onPlay }) {
   const hover = el('circle', { class: 'hover', r: 12, visibility: 'hidden' }, svg);
   const cursor = el('rect', { class: 'cursor', width: CELL - 4, height: CELL - 4, rx: 4 }, svg);
   const hits = el('g', { class: 'hits' }, svg);
-
   let size = 0;
+  const preview = createTapPreview(svg, { under: stones, over: hits, geometry: () => ({ left: LEFT, top: TOP, cell: CELL, size }) });
+
   // The grid, the coordinates and the cells to click, for a board of side `n`.
   function layout(n) {
     size = n;
@@ -49,6 +52,7 @@ export function createBoardView(svg, { onPlay }) {
     wood.setAttribute('width', span);
     wood.setAttribute('height', span);
     for (const g of [grid, labels, hits]) g.replaceChildren();
+    preview.clear();
     for (let i = 0; i <= n; i++) {
       el('line', { x1: LEFT, y1: TOP + i * CELL, x2: LEFT + span, y2: TOP + i * CELL }, grid);
       el('line', { x1: LEFT + i * CELL, y1: TOP, x2: LEFT + i * CELL, y2: TOP + span }, grid);
@@ -78,7 +82,9 @@ export function createBoardView(svg, { onPlay }) {
     cursor.setAttribute('y', TOP + c.y * CELL + 2);
   }
   function describeCursor() {
-    if (cursorMoved) svg.setAttribute('aria-label', `Board, cursor on ${at.x},${at.y}, ${empty(at) ? 'empty' : 'taken'}. Enter plays there.`);
+    if (!cursorMoved || !view) return;
+    const holder = cellHolder(view.cells[at.y * size + at.x], view.yourColour);
+    svg.setAttribute('aria-label', `Board, cursor on ${at.x},${at.y}: ${holder}.${holder === 'empty' ? ' Enter plays there.' : ''}`);
   }
   function showHover(c) {
     if (!c || !view || !view.canPlay || !empty(c)) { hover.setAttribute('visibility', 'hidden'); return; }
@@ -88,11 +94,21 @@ export function createBoardView(svg, { onPlay }) {
     hover.setAttribute('visibility', 'visible');
   }
 
-  hits.addEventListener('click', (e) => { const c = cellOf(e.target); if (c) { moveCursor(c); onPlay(c.x, c.y); } });
+  let lastPointerType = 'mouse';
+  hits.addEventListener('pointerdown', (e) => { lastPointerType = e.pointerType; });
+  hits.addEventListener('click', (e) => {
+    const c = cellOf(e.target);
+    if (!c) return;
+    moveCursor(c);
+    if (isTouchClick(e, lastPointerType)
+      && !preview.tap(c, { canPlay: view && view.canPlay, empty, moves: view ? view.moves.length : 0, colour: view && view.yourColour })) return;
+    onPlay(c.x, c.y);
+  });
   hits.addEventListener('pointermove', (e) => showHover(cellOf(e.target)));
   hits.addEventListener('pointerleave', () => showHover(null));
   svg.addEventListener('keydown', (e) => {
     const step = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] }[e.key];
+    if (step || e.key === 'Escape') preview.clear();
     if (step) {
       e.preventDefault();
       moveCursor({ x: Math.min(size - 1, Math.max(0, at.x + step[0])), y: Math.min(size - 1, Math.max(0, at.y + step[1])) });
@@ -153,6 +169,7 @@ export function createBoardView(svg, { onPlay }) {
     }
     if (v.hint) el('circle', { class: 'hint-mark', cx: cx(v.hint.x), cy: cy(v.hint.y), r: 11, 'data-x': v.hint.x, 'data-y': v.hint.y }, marks);
     showHover(null);
+    preview.sync({ canPlay: v.canPlay, moves: v.moves.length });
     describeCursor();
   }
 

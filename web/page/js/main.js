@@ -9,6 +9,7 @@ import { shownCount, stepView, brainMoveShown, playOnFrom } from './review.js';
 import { readGame, writeRecord, writeMoveList, brainFirstByNames } from './record.js';
 import { loadScore, countGame, clearScore, describeScore } from './session-score.js';
 import { createHint } from './hint.js';
+import { brainMoveNews } from './spoken.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -49,7 +50,14 @@ const who = (brain) => (brain ? 'brain' : 'you');
 const colourOf = (index) => (index % 2 === 0 ? 'black' : 'white');
 const yourColour = () => colourOf(st.brainFirst ? 1 : 0);
 
+// The live region says where the brain played, for those who cannot see the board.
 function statusText() {
+  const news = brainMoveNews(st.moves);
+  const said = plainStatus();
+  return news && (st.phase === 'you' || st.phase === 'over') ? `${news} ${said}` : said;
+}
+
+function plainStatus() {
   if (st.phase === 'over') {
     if (st.result.draw) return 'Draw: the board is full.';
     return st.result.winner === 'you' ? 'You win! Five in a row.' : 'The brain wins: five in a row.';

@@ -120,6 +120,7 @@ test('a phone-sized screen shows the finished game and takes taps', async () => 
   await phone.screenshot({ path: path.join(shots, 'phone.png') });
   await phone.tap('#new-game');
   await phone.waitForFunction(() => document.querySelectorAll('.stones circle').length === 0);
+  await phone.tap('.hits rect[data-x="9"][data-y="9"]'); // a first tap shows the stone, a second plays it
   await phone.tap('.hits rect[data-x="9"][data-y="9"]');
   await phone.waitForFunction(() => document.querySelectorAll('.stones circle').length === 2);
   await assertRepliesSound(phone);

@@ -1,0 +1,16 @@
+// What the page says in words, for a screen reader: whose stone a cell holds, and where
+// the brain has just played.
+
+// `value` is a cell as the game keeps it: 0 empty, 1 the first player's stone (black),
+// 2 the second player's (white).
+export function cellHolder(value, yourColour) {
+  if (!value) return 'empty';
+  const colour = value === 1 ? 'black' : 'white';
+  return colour === yourColour ? `your stone (${colour})` : `the brain's stone (${colour})`;
+}
+
+// "The brain played 7,9." when the last move is the brain's, else ''.
+export function brainMoveNews(moves) {
+  const last = moves[moves.length - 1];
+  return last && last.brain ? `The brain played ${last.x},${last.y}.` : '';
+}
