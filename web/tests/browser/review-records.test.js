@@ -246,3 +246,19 @@ test('the end of a game offers a rematch, colours kept or swapped; the score is 
   await page.waitForFunction(() => document.getElementById('score').textContent !== '');
   assert.equal(await text('#score'), 'You 0 · the brain 0 · draws 0');
 });
+
+test('on a phone, the tap preview plays on a 15 x 15 board', async () => {
+  const phone = await chrome.newPage({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  await chrome.open(phone, '#first=you&size=15');
+  await phone.waitForFunction(() => document.querySelectorAll('.hits rect').length === 225);
+  await phone.tap('.hits rect[data-x="14"][data-y="14"]');
+  await phone.waitForSelector('.preview circle[data-x="14"][data-y="14"]');
+  const band = await phone.$$eval('.preview-bands rect', (rs) => rs.map((r) => Number(r.getAttribute('width'))));
+  assert.deepEqual(band, [15 * 32, 32], 'the row band spans the 15 cells');
+  assert.deepEqual(await stones(phone), []);
+  await phone.tap('.hits rect[data-x="14"][data-y="14"]');
+  await phone.waitForFunction(() => document.querySelectorAll('.stones circle').length === 2);
+  assertRepliesSound(await exchange(phone));
+  await phone.close();
+  await page.bringToFront();
+});
