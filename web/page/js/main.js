@@ -6,8 +6,8 @@ import { rankCandidates, SCORE_MEANS, SCORE_LEGEND } from './report.js';
 import { cellsOf, isBrainMove } from './game.js';
 import { RULE_SETS, DISPLAY_SAYS, ruleSetOf, turnLabel } from './settings.js';
 import { shownCount, stepView, brainMoveShown, playOnFrom } from './review.js';
-import { readGame, writeRecord, writeMoveList, brainFirstByNames } from './record.js';
-import { loadScore, countGame, clearScore, describeScore } from './session-score.js';
+import { createRecordPanel } from './record-panel.js';
+import { createScorePanel } from './score-panel.js';
 import { createHint } from './hint.js';
 import { brainMoveNews } from './spoken.js';
 
@@ -31,11 +31,14 @@ let writtenHash = null;
 let chosenFirst = null;     // who moves first in the next new game, when changed mid-game
 let logShown = -1;
 let view = null;            // moves shown while stepping through the game; null: the live end
-let gameId = null;          // the game the running score counts, new at each start
-let endedAtStart = false;   // the game came finished (a link or a record): not counted again
-let countedEnd = null;
-const storage = (() => { try { return window.localStorage; } catch { return null; } })();
-let score = storage ? loadScore(storage) : null;
+const scorePanel = createScorePanel($, { onClear: queueRender });
+createRecordPanel($, {
+  game: () => st,
+  load: ({ brainFirst, size, moves }) => {
+    startGame({ brainFirst: brainFirst ?? chosenFirst ?? st.brainFirst, size, moves });
+    chosenFirst = null;
+  },
+});
 
 // For a look from the console or a test: the game as the page holds it.
 window.quintet = { state: st, hint: hint.state };
@@ -197,7 +200,7 @@ function render() {
   renderConsidered(shown);
   renderMoves(shown);
   renderReview(shown, n);
-  renderGameOver(live);
+  scorePanel.render(st.phase === 'over' ? (st.result.draw ? 'draw' : st.result.winner) : null, live);
   renderLog();
   $('undo').disabled = !controller.canUndo();
   const first = chosenFirst ?? st.brainFirst;
@@ -245,27 +248,9 @@ function newGame() {
 
 // Every start of a game goes through here: a new game for the running score, the live end.
 function startGame(opts) {
-  gameId = `${Date.now()}-${Math.random().toString(36).slice(2)}`;
   view = null;
   controller.begin(opts);
-  endedAtStart = st.phase === 'over';
-}
-
-function outcome() {
-  if (st.phase !== 'over') return null;
-  return st.result.draw ? 'draw' : st.result.winner;
-}
-
-function renderGameOver(live) {
-  const o = outcome();
-  if (!o) endedAtStart = false;
-  if (o && !endedAtStart && storage && countedEnd !== `${gameId}:${o}`) {
-    score = countGame(storage, gameId, o);
-    countedEnd = `${gameId}:${o}`;
-  }
-  $('score').textContent = score ? describeScore(score) : 'The score is not kept: this browser refuses storage.';
-  $('clear-score').hidden = !score;
-  $('game-over').hidden = !(live && o);
+  scorePanel.started(st.phase === 'over');
 }
 
 function renderReview(shown, n) {
@@ -317,41 +302,6 @@ function chooseSize(size) {
   chosenFirst = null;
 }
 
-const recordNames = () => (st.brainFirst ? ['quintet', 'You'] : ['You', 'quintet']);
-
-function download(name, text) {
-  const a = document.createElement('a');
-  a.href = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
-  a.download = name;
-  document.body.appendChild(a);
-  a.click();
-  a.remove();
-  setTimeout(() => URL.revokeObjectURL(a.href), 1000);
-}
-
-// Where the clipboard is refused, the text is put in the paste box, selected, to copy by hand.
-async function copyText(button, text, label) {
-  try {
-    await navigator.clipboard.writeText(text);
-    button.textContent = 'Copied';
-  } catch {
-    $('import-text').value = text;
-    $('import-text').select();
-    button.textContent = 'In the box below';
-  }
-  setTimeout(() => { button.textContent = label; }, 1500);
-}
-
-// A record or move list; a bad one is named and the game stays as it is.
-function loadRecord(text) {
-  const r = readGame(text, st.size);
-  $('record-problem').hidden = !r.error;
-  if (r.error) { $('record-problem').textContent = `Not loaded: ${r.error}.`; return; }
-  const brainFirst = brainFirstByNames(r.game.names) ?? chosenFirst ?? st.brainFirst;
-  chosenFirst = null;
-  startGame({ brainFirst, size: r.game.size, moves: r.game.moves });
-}
-
 $('new-game').addEventListener('click', newGame);
 
 for (const [id, action] of [['review-first', 'first'], ['review-back', 'back'], ['review-forward', 'forward'], ['review-last', 'last']]) {
@@ -361,16 +311,7 @@ $('play-on').addEventListener('click', branchHere);
 $('hint').addEventListener('click', () => hint.ask({ moves: st.moves, brainFirst: st.brainFirst, size: st.size, turnMs: st.turnMs }));
 $('rematch-same').addEventListener('click', () => { chosenFirst = null; startGame({ brainFirst: st.brainFirst }); });
 $('rematch-swap').addEventListener('click', () => { chosenFirst = null; startGame({ brainFirst: !st.brainFirst }); });
-$('clear-score').addEventListener('click', () => { if (storage) score = clearScore(storage); queueRender(); });
 $('board-size').addEventListener('change', (e) => chooseSize(Number(e.target.value)));
-$('export-record').addEventListener('click', () => download('quintet-game.psq', writeRecord({ size: st.size, moves: st.moves, names: recordNames() })));
-$('copy-moves').addEventListener('click', (e) => copyText(e.currentTarget, writeMoveList(st.moves), 'Copy moves'));
-$('import-paste').addEventListener('click', () => loadRecord($('import-text').value));
-$('import-file').addEventListener('change', async (e) => {
-  const file = e.target.files[0];
-  if (file) loadRecord(await file.text());
-  e.target.value = '';
-});
 for (const r of RULE_SETS) {
   const o = document.createElement('option');
   o.value = String(r.turnMs);
