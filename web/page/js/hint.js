@@ -51,5 +51,7 @@ export function createHint({ spawn, now, onChange = () => {} }) {
     onChange(h);
   }
 
-  return { state: h, ask, clear, keyOf };
+  const close = () => { if (session) session.close(); };
+
+  return { state: h, ask, clear, close, keyOf };
 }

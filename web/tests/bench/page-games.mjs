@@ -3,11 +3,15 @@
 // once for each offered setting. It prints how the settings differ in play (results,
 // lengths, the brain's time and search per move, where the games part) and fails unless
 // every offered setting plays differently from the others, and every move is legal.
+// Then each pair of settings plays the same openings against each other, the second
+// setting through the page's hint (the same brain asked for the person's move), both ways
+// round, and the results are printed.
 //   node page-games.mjs <brain command...>
 import { spawn } from 'node:child_process';
 import { performance } from 'node:perf_hooks';
 import { createController } from '../../page/js/controller.js';
 import { RULE_SETS } from '../../page/js/settings.js';
+import { createHint } from '../../page/js/hint.js';
 import { scriptedMove } from './scripted-player.js';
 
 const argv = process.argv.slice(2);
@@ -43,27 +47,41 @@ function spawnBrain(onLine, onFailure) {
   return { post: (line) => child.stdin.write(`${line}\n`), terminate: () => child.kill() };
 }
 
-function playGame(opening, turnMs) {
+// One game from `opening`, the brain on `turnMs`; the person's side is the scripted player,
+// or with `rivalMs` the hint's brain on that turn time.
+function playGame(opening, turnMs, rivalMs = null) {
   return new Promise((resolve) => {
     let scheduled = false;
     let c = null;
     let refused = null;
+    const later = () => { if (!scheduled) { scheduled = true; setImmediate(step); } };
+    const rival = rivalMs && createHint({ spawn: spawnBrain, now: () => performance.now(), onChange: later });
+    // The person's move, or null while the rival thinks.
+    const personMove = (st) => {
+      if (st.moves.length < 2 && !st.moves.some((k) => !k.brain)) return { x: opening.first[0], y: opening.first[1] };
+      if (!rival) return scriptedMove(st.cells, st.size, st.brainFirst ? 2 : 1);
+      const position = { moves: st.moves, brainFirst: st.brainFirst, size: st.size, turnMs: rivalMs };
+      const h = rival.state;
+      if (h.key === rival.keyOf(position) && h.phase === 'shown') return h.move;
+      if (h.phase === 'failed') refused = h.problem;
+      else rival.ask(position);
+      return null;
+    };
     const step = () => {
       scheduled = false;
       const st = c.state;
       if (st.phase === 'over' || st.phase === 'halted' || st.moves.length >= MOVE_CAP || refused) {
         st.session.close();
+        rival?.close();
         resolve({ moves: st.moves.map(({ x, y, brain, ms, report }) => ({ x, y, brain, ms, report })),
           result: st.result, problem: refused || (st.phase === 'halted' ? st.problem.text : null) });
         return;
       }
       if (st.phase !== 'you' || c.brainToMove()) return;
-      const own = st.brainFirst ? 2 : 1;
-      const m = st.moves.length < 2 && !st.moves.some((k) => !k.brain) ? { x: opening.first[0], y: opening.first[1] }
-        : scriptedMove(st.cells, st.size, own);
-      if (!c.play(m.x, m.y)) { refused = `the page refused the player's move ${m.x},${m.y}`; later(); }
+      const m = personMove(st);
+      if (refused) later();
+      else if (m && !c.play(m.x, m.y)) { refused = `the page refused the player's move ${m.x},${m.y}`; later(); }
     };
-    const later = () => { if (!scheduled) { scheduled = true; setImmediate(step); } };
     c = createController({ spawn: spawnBrain, now: () => performance.now(), onChange: later });
     c.begin({ brainFirst: opening.brainFirst, turnMs, size: SIZE });
     later();
@@ -105,6 +123,24 @@ for (let a = 0; a < RULE_SETS.length; a++) {
     console.log(`${RULE_SETS[a].label} against ${RULE_SETS[b].label}: ${parts.length} of ${OPENINGS.length} games differ` +
       (parts.length ? ` (${parts.map((p) => `opening ${p.opening} from move ${p.move}, ${p.a}/${p.b}`).join('; ')})` : ''));
     if (!parts.length) { console.log('FAIL: these settings play the same games'); failed = true; }
+  }
+}
+
+for (let a = 0; a < RULE_SETS.length; a++) {
+  for (let b = a + 1; b < RULE_SETS.length; b++) {
+    const wins = [0, 0];
+    let other = 0;
+    for (const opening of OPENINGS) {
+      for (const [brain, rival] of [[a, b], [b, a]]) {
+        const g = await playGame(opening, RULE_SETS[brain].turnMs, RULE_SETS[rival].turnMs);
+        if (g.problem) { console.log(`FAIL head to head, opening ${OPENINGS.indexOf(opening) + 1}: ${g.problem}`); failed = true; }
+        const o = outcome(g);
+        if (o === 'brain' || o === 'you') wins[(o === 'brain') === (brain === a) ? 0 : 1]++;
+        else other++;
+      }
+    }
+    console.log(`${RULE_SETS[a].label} against ${RULE_SETS[b].label}, head to head, each opening both ways: ` +
+      `${wins[0]} to ${wins[1]}${other ? `, ${other} drawn or unfinished` : ''}`);
   }
 }
 process.exit(failed ? 1 : 0);
