@@ -41,6 +41,8 @@ const waitPhase = (...phases) => page.waitForFunction((ps) => ps.includes(docume
 // The page draws on the next animation frame: waits for it to show `n` stones.
 const stonesShown = (n) => page.waitForFunction((k) => document.querySelectorAll('.stones circle').length === k, {}, n);
 const text = (sel) => page.$eval(sel, (e) => (e.hidden ? '' : e.textContent));
+// Whether the element is drawn at all: a style rule can show what has the hidden attribute.
+const shown = (sel) => page.$eval(sel, (e) => e.checkVisibility());
 
 function assertRepliesSound(ex) {
   const replies = judgeReplies(ex);
@@ -225,12 +227,14 @@ test('the end of a game offers a rematch, colours kept or swapped; the score is 
   // The person has four on the top row; 4,0 makes five.
   await open('#first=you&moves=0,0;10,10;1,0;10,12;2,0;12,10;3,0;12,12');
   await page.waitForFunction(() => document.querySelectorAll('.stones circle').length === 8);
+  assert.equal(await shown('#game-over'), false, 'no rematch while the game goes on');
   const before = await text('#score');
   const wins = (s) => Number(/You (\d+)/.exec(s)[1]);
   await click(page, 4, 0);
   await waitPhase('over');
   assert.equal(wins(await text('#score')), wins(before) + 1);
   assert.match(await text('#status-text'), /You win/);
+  assert.equal(await shown('#game-over'), true);
   await page.screenshot({ path: path.join(shots, 'game-over.png') });
   // A reload shows the finished game without counting it again.
   await page.reload({ waitUntil: 'domcontentloaded' });
@@ -239,7 +243,7 @@ test('the end of a game offers a rematch, colours kept or swapped; the score is 
   await page.click('#rematch-swap');
   await page.waitForFunction(() => document.querySelectorAll('.stones circle').length === 1);
   assert.match(await page.evaluate(() => location.hash), /^#first=brain/);
-  assert.equal(await text('#game-over'), '');
+  assert.equal(await shown('#game-over'), false);
   await page.click('#clear-score');
   await page.waitForFunction(() => document.getElementById('score').textContent === 'You 0 · the brain 0 · draws 0');
   await page.reload({ waitUntil: 'domcontentloaded' });
