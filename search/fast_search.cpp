@@ -41,11 +41,10 @@ int32_t node(SearchContext& ctx, GameState& game, Move move, int32_t side, int32
 
     // A leaf reads its value off the changes its stone would make.
     if (ply >= maxDepth) return leafValueAfter(game, ctx.wb, move, side, ctx.scratch);
+    // A stone that makes five ends its node before it is ever placed.
+    if (!root && fiveIfPlaced(side, ctx.wb.board, move)) return winValue(side, maxDepth, ply);
     PlacedStone stone(ctx.wb, move, side);
-    if (!root) {
-        if (completesFive(side, ctx.wb.board, move)) return winValue(side, maxDepth, ply);
-        if (turnTimeUp(game)) return TimeUpValue;
-    }
+    if (!root && turnTimeUp(game)) return TimeUpValue;
 
     CandidateList& list = ctx.lists[std::min(depth, MaxPly)];
     const int32_t value = evaluateWindowBoard(game, ctx.wb, list, side, ctx.scratch);

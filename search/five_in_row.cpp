@@ -27,8 +27,7 @@ int32_t mostinarow(int32_t side, const Board& board, Move cell) {
     return 0;
 }
 
-int32_t completesFive(int32_t side, const Board& board, Move cell) {
-    if (board.at(cell.x, cell.y) != side) return 0;
+int32_t fiveIfPlaced(int32_t side, const Board& board, Move cell) {
     struct Line {
         int32_t dx, dy;
     };

@@ -64,13 +64,21 @@ TEST(MostInARow, Cases) {
         resetBoard(board);
         for (const Stone& s : c.stones) board.set(s.x, s.y, s.code);
         EXPECT_EQ(mostinarow(c.side, board, c.cell), c.expected) << c.name;
-        EXPECT_EQ(completesFive(c.side, board, c.cell), c.expected) << c.name;
+        // The search tests the stone before placing it: where it stands
+        // already, the answer is the same; on "four stones, cell empty" it is 1.
+        Board placed = board;
+        placed.set(c.cell.x, c.cell.y, c.side);
+        EXPECT_EQ(fiveIfPlaced(c.side, board, c.cell), mostinarow(c.side, placed, c.cell)) << c.name;
+        if (board.at(c.cell.x, c.cell.y) == c.side) {
+            EXPECT_EQ(fiveIfPlaced(c.side, board, c.cell), c.expected) << c.name;
+        }
     }
 }
 
-// The search's walk against the span scan, on crowded boards with and
-// without the ring, for every cell of the array a candidate can name.
-TEST(MostInARow, WalkingOutAgreesWithTheSpanScan) {
+// The search's walk before placing against placing the stone and scanning
+// the span, on crowded boards with and without the ring, for every cell of
+// the array a candidate can name, whatever it holds.
+TEST(MostInARow, WalkingOutBeforePlacingAgreesWithTheSpanScan) {
     std::mt19937 rng(5);
     for (int32_t round = 0; round < 400; ++round) {
         const auto kind = round % 2 ? PositionKind::Crowded : PositionKind::NoRing;
@@ -83,9 +91,12 @@ TEST(MostInARow, WalkingOutAgreesWithTheSpanScan) {
         }
         for (int32_t x = 0; x <= 26; ++x)
             for (int32_t y = 0; y <= 26; ++y)
-                for (int32_t side : {CellOwn, CellOpponent})
-                    ASSERT_EQ(completesFive(side, board, {x, y}), mostinarow(side, board, {x, y}))
+                for (int32_t side : {CellOwn, CellOpponent}) {
+                    Board placed = board;
+                    placed.set(x, y, side);
+                    ASSERT_EQ(fiveIfPlaced(side, board, {x, y}), mostinarow(side, placed, {x, y}))
                         << "round " << round << " cell " << x << "," << y;
+                }
     }
 }
 
