@@ -236,10 +236,18 @@ struct SortedReader {
     bool plain = false;
     int32_t finalBelow = 1;  // plain: positions below this are in place
 
-    Candidate operator()(int32_t k) {
+    // Inline into the selection's walk: the plain sort, which hardly ever
+    // takes over, stays out of line.
+    [[gnu::always_inline]] Candidate operator()(int32_t k) {
         if (!plain) {
             const int32_t place = sortedPlace(s.sort, k);
-            if (place != Counted) return candidateOfPlace(wb, place, scoreAt(s.sort, k));
+            if (place != Counted) [[likely]] return candidateOfPlace(wb, place, scoreAt(s.sort, k));
+        }
+        return plainAt(k);
+    }
+
+    [[gnu::noinline]] Candidate plainAt(int32_t k) {
+        if (!plain) {
             plain = true;
             generateAll(wb, s);
             s.pendingSegments.assign(1, {1, workingCount(s.list)});
