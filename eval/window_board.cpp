@@ -90,10 +90,27 @@ void loadWindowBoard(WindowBoard& wb, const Board& board) {
     }
 }
 
-void setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code) {
+namespace {
+
+// Files the windows of cell c that changed (bit k for its k-th window) by
+// their keys as they now stand.
+void refileChanged(WindowBoard& wb, int32_t c, uint32_t changed) {
+    const auto& windows = tables.windowsOf[c];
+    for (; changed; changed &= changed - 1) {
+        const int32_t w = windows[__builtin_ctz(changed)].window;
+        const uint8_t t = packedWindowIndex[wb.key[w]], old = wb.templateOf[w];
+        wb.templateOf[w] = t;
+        if (old) fileWindow<-1>(wb, w, old);
+        if (t) fileWindow<1>(wb, w, t);
+    }
+}
+
+}  // namespace
+
+uint32_t setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code) {
     const int32_t c = x * BoardSide + y;
     const uint32_t before = static_cast<uint32_t>(wb.board.cells[c]), after = static_cast<uint32_t>(code);
-    if (before == after) return;
+    if (before == after) return 0;
     wb.board.cells[c] = code;
     const uint32_t change = after - before;
     const auto& windows = tables.windowsOf[c];
@@ -106,13 +123,19 @@ void setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code) {
         wb.key[cw.window] = static_cast<uint16_t>(key);
         changed |= static_cast<uint32_t>(packedWindowIndex[key] != wb.templateOf[cw.window]) << k;
     }
-    for (; changed; changed &= changed - 1) {
-        const int32_t w = windows[__builtin_ctz(changed)].window;
-        const uint8_t t = packedWindowIndex[wb.key[w]], old = wb.templateOf[w];
-        wb.templateOf[w] = t;
-        if (old) fileWindow<-1>(wb, w, old);
-        if (t) fileWindow<1>(wb, w, t);
-    }
+    refileChanged(wb, c, changed);
+    return changed;
+}
+
+void undoWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code, uint32_t changed) {
+    const int32_t c = x * BoardSide + y;
+    const uint32_t before = static_cast<uint32_t>(wb.board.cells[c]), after = static_cast<uint32_t>(code);
+    wb.board.cells[c] = code;
+    const uint32_t change = after - before;
+    const auto& windows = tables.windowsOf[c];
+    for (int32_t k = 0; k < tables.windowCount[c]; ++k)
+        wb.key[windows[k].window] = static_cast<uint16_t>(keyAfter(wb, windows[k], change));
+    refileChanged(wb, c, changed);
 }
 
 int32_t windowChanges(const WindowBoard& wb, int32_t x, int32_t y, int32_t code,

@@ -88,7 +88,12 @@ void loadWindowBoard(WindowBoard& wb, const Board& board);
 int32_t windowChanges(const WindowBoard& wb, int32_t x, int32_t y, int32_t code,
                       std::array<WindowChange, MaxWindowChanges>& out);
 // Sets one cell to code, keeping every window that holds it up to date.
-void setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code);
+// Returns which of the cell's windows changed template, for undoWindowCell.
+uint32_t setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code);
+// Sets the cell back to code, what it held before the setWindowCell that
+// returned changed, with the board as that call left it: the same windows
+// change back, so none is looked up to find them.
+void undoWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code, uint32_t changed);
 
 // The board index of candidate offset e of template p in the window at g.
 inline int32_t candidateCell(const WindowGeometry& g, const PackedTemplate& p, int32_t e) {

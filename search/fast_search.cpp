@@ -26,10 +26,10 @@ struct PlacedStone {
     WindowBoard& wb;
     Move move;
     int32_t before;
-    PlacedStone(WindowBoard& w, Move m, int32_t side) : wb(w), move(m), before(w.board.at(m.x, m.y)) {
-        setWindowCell(wb, move.x, move.y, side);
-    }
-    ~PlacedStone() { setWindowCell(wb, move.x, move.y, before); }
+    uint32_t changed;
+    PlacedStone(WindowBoard& w, Move m, int32_t side)
+        : wb(w), move(m), before(w.board.at(m.x, m.y)), changed(setWindowCell(wb, move.x, move.y, side)) {}
+    ~PlacedStone() { undoWindowCell(wb, move.x, move.y, before, changed); }
 };
 
 int32_t node(SearchContext& ctx, GameState& game, Move move, int32_t side, int32_t depth, int32_t alpha,

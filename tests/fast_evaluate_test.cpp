@@ -36,6 +36,26 @@ TEST(WindowBoard, PlacingAndLiftingStonesMatchesAFreshLoad) {
         setWindowCell(wb, 0, 0, CellOpponent);
         setWindowCell(wb, 0, 0, target.at(0, 0));
         expectSameWindows(wb, fresh);
+        // Stones placed as a search line would, anywhere in the array, then
+        // undone in turn from the windows each placing changed.
+        struct Placed {
+            int32_t cell, held;
+            uint32_t changed;
+        };
+        std::vector<Placed> line;
+        for (int32_t k = 0; k < 8; ++k) {
+            const int32_t c = std::uniform_int_distribution<int32_t>(0, BoardCells - 1)(rng);
+            const int32_t held = wb.board.cells[c];
+            line.push_back({c, held, setWindowCell(wb, c / BoardSide, c % BoardSide, k % 2 ? CellOwn : CellOpponent)});
+        }
+        for (; !line.empty(); line.pop_back()) {
+            const Placed& p = line.back();
+            undoWindowCell(wb, p.cell / BoardSide, p.cell % BoardSide, p.held, p.changed);
+            WindowBoard now;
+            loadWindowBoard(now, wb.board);
+            expectSameWindows(wb, now);
+        }
+        expectSameWindows(wb, fresh);
     }
 }
 
