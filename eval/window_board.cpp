@@ -56,12 +56,19 @@ struct Tables {
     std::array<uint8_t, WindowSlots> lineOfWindow{}, shiftOfWindow{};
     std::array<std::array<uint8_t, 4>, BoardCells> lineOf{}, shiftOf{};  // of each cell, by direction less one
     std::array<std::array<CellRun, 4>, BoardCells> runOf{};              // by direction less one
+    // Per line, the low bit of each position whose coordinates that vary
+    // along it lie in the playing area: the cells a five is counted on.
+    std::array<uint64_t, LineCount> counted{};
 
     constexpr Tables() {
         for (int32_t c = 0; c < BoardCells; ++c)
             for (int32_t d = 0; d < 4; ++d) {
                 lineOf[c][d] = lineTables.lineOf[c][d];
                 shiftOf[c][d] = static_cast<uint8_t>(cellShift(lineTables.position[c][d]));
+                const int32_t x = c / BoardSide, y = c % BoardSide;
+                const bool xIn = x >= PlayFirst && x <= PlayLast, yIn = y >= PlayFirst && y <= PlayLast;
+                if ((!directionDx[d + 1] || xIn) && (!directionDy[d + 1] || yIn))
+                    counted[lineOf[c][d]] |= uint64_t{1} << shiftOf[c][d];
             }
         for (int32_t x0 = 0; x0 <= 21; ++x0)
             for (int32_t y0 = 0; y0 <= 21; ++y0)
@@ -179,6 +186,22 @@ const std::array<WindowGeometry, WindowSlots>& windowGeometry() { return tables.
 
 uint32_t windowKey(const WindowBoard& wb, int32_t w) {
     return wb.lines[tables.lineOfWindow[w]] >> tables.shiftOfWindow[w] & 0xfff;
+}
+
+bool makesFive(const WindowBoard& wb, Move move, int32_t side) {
+    constexpr uint64_t LowBits = 0x0015555555555555ull;  // of the 27 positions of a line
+    const int32_t c = move.x * BoardSide + move.y;
+    const uint64_t pattern = static_cast<uint64_t>(side) * LowBits;
+    uint64_t fives = 0;
+    for (int32_t d = 0; d < 4; ++d) {
+        const int32_t line = tables.lineOf[c][d], at = tables.shiftOf[c][d];
+        const uint64_t other = wb.lines[line] ^ pattern;
+        // Positions holding side, the cell among them, where a five counts.
+        const uint64_t m = (~(other | other >> 1) | uint64_t{1} << at) & tables.counted[line];
+        // Runs of five starting at most four positions before the cell: through it.
+        fives |= m & m >> 2 & m >> 4 & m >> 6 & m >> 8 & (uint64_t{0x1ff} << at) >> 8;
+    }
+    return fives != 0;
 }
 
 void loadWindowBoard(WindowBoard& wb, const Board& board) {

@@ -6,7 +6,6 @@
 
 #include "eval/fast_evaluate.h"
 #include "platform/platform.h"
-#include "search/five_in_row.h"
 #include "search/node_rules.h"
 #include "search/search.h"
 #include "search/time_control.h"
@@ -42,7 +41,7 @@ int32_t node(SearchContext& ctx, GameState& game, Move move, int32_t side, int32
     // A leaf reads its value off the changes its stone would make.
     if (ply >= maxDepth) return leafValueAfter(game, ctx.wb, move, side, ctx.scratch);
     // A stone that makes five ends its node before it is ever placed.
-    if (!root && fiveIfPlaced(side, ctx.wb.board, move)) return winValue(side, maxDepth, ply);
+    if (!root && makesFive(ctx.wb, move, side)) return winValue(side, maxDepth, ply);
     PlacedStone stone(ctx.wb, move, side);
     if (!root && turnTimeUp(game)) return TimeUpValue;
 
