@@ -69,9 +69,14 @@ Candidate candidateOfPlace(const WindowBoard& wb, int32_t place, int32_t score) 
 }
 
 // The candidates scoring 40 and more, in generation order, straight into the
-// sort. Those on a crossing slot are chained per slot, in list order, for the
-// bonus walk.
-void generateNamed(const WindowBoard& wb, EvalScratch& s) {
+// sort, raised where they cross. Only candidates of one side on one cell, in
+// different directions, raise each other, and in list order a slot's
+// candidates fall in score. A candidate meets, in list order, first those
+// before it, each already raised by one after it and so raising nothing,
+// then those after it, the first of which in another direction raises it.
+// So each waits on its slot for the next candidate in another direction.
+// Returns the best raised score of each side (0 when nothing was raised).
+BestScores generateNamed(const WindowBoard& wb, EvalScratch& s) {
     nextEpoch(s);
     // Locals throughout: every byte stored may alias what is read through s.
     uint8_t* const key = sortKeys(s.sort);
@@ -79,6 +84,7 @@ void generateNamed(const WindowBoard& wb, EvalScratch& s) {
     CrossingCandidate* const crossing = s.crossing.data();
     int32_t n = 0, c = 0;
     const uint32_t epoch = s.epoch;
+    BestScores raised;
     for (int32_t k = 0; k <= LastCombiningRank; ++k) {
         const bool combining = combiningRank(k);
         forEachCandidate(wb, k, [&](int32_t w, int32_t e, const PackedTemplate& t, const WindowGeometry& g) {
@@ -87,18 +93,31 @@ void generateNamed(const WindowBoard& wb, EvalScratch& s) {
             if (!combining) return;
             const int32_t slot = threatSlot(candidateCell(g, t, e), t.owner);
             if (!isCrossing(wb, slot)) return;
-            crossing[++c] = {n, slot, 0, t.score, static_cast<uint8_t>(g.direction)};
-            if (s.slotEpoch[slot] != epoch) s.slotEpoch[slot] = epoch, s.firstInSlot[slot] = c;
-            else crossing[s.lastInSlot[slot]].next = c;
-            s.lastInSlot[slot] = c;
+            crossing[++c] = {n, 0, t.score};
+            const auto direction = static_cast<uint8_t>(g.direction);
+            if (s.slotEpoch[slot] != epoch) {
+                s.slotEpoch[slot] = epoch;
+            } else if (s.waitingDirection[slot] == direction) {
+                crossing[c].next = s.waiting[slot];
+            } else {
+                int32_t& best = slot & 1 ? raised.opponent : raised.own;
+                for (int32_t a = s.waiting[slot]; a; a = crossing[a].next) {
+                    crossing[a].score = combinationBonus(crossing[a].score, t.score);
+                    key[crossing[a].position] = sortKey(crossing[a].score);
+                    best = std::max(best, crossing[a].score);
+                }
+            }
+            s.waiting[slot] = c;
+            s.waitingDirection[slot] = direction;
         });
     }
     s.sort.count = n;
     s.crossingCount = c;
+    return raised;
 }
 
 // The whole list in generation order, as the plain sort takes it, with the
-// raises the bonus walk made.
+// raises generation made.
 void generateAll(const WindowBoard& wb, EvalScratch& s) {
     s.list.resize(1);
     for (int32_t k = 0; k < TemplateScoreRanks; ++k)
@@ -106,31 +125,6 @@ void generateAll(const WindowBoard& wb, EvalScratch& s) {
             s.list.push_back(candidateAt(t, g, e, t.score));
         });
     for (int32_t c = 1; c <= s.crossingCount; ++c) s.list[s.crossing[c].position].score = s.crossing[c].score;
-}
-
-// Only candidates of one side on one cell, in different directions, can
-// raise each other: each such candidate meets just those, in list order, as
-// the pair walk over the whole list would have it. Returns the best raised
-// score of each side (0 when nothing was raised).
-BestScores applyBonuses(EvalScratch& s) {
-    BestScores raised;
-    uint8_t* key = sortKeys(s.sort);
-    for (int32_t a = 1; a <= s.crossingCount; ++a) {
-        CrossingCandidate& A = s.crossing[a];
-        for (int32_t b = s.firstInSlot[A.slot]; b; b = s.crossing[b].next) {
-            const CrossingCandidate& B = s.crossing[b];
-            if (B.direction == A.direction) continue;
-            const int32_t score = combinationBonus(A.score, B.score);
-            if (score != A.score) {
-                A.score = static_cast<uint8_t>(score);  // a raised score matches no threshold: done
-                key[A.position] = sortKey(score);
-                int32_t& best = A.slot & 1 ? raised.opponent : raised.own;
-                best = std::max(best, score);
-                break;
-            }
-        }
-    }
-    return raised;
 }
 
 // The best raise on one crossing slot, read off its counts. The slot's first
@@ -236,10 +230,18 @@ struct SortedReader {
     bool plain = false;
     int32_t finalBelow = 1;  // plain: positions below this are in place
 
-    Candidate operator()(int32_t k) {
+    // Inline into the selection's walk: the plain sort, which hardly ever
+    // takes over, stays out of line.
+    [[gnu::always_inline]] Candidate operator()(int32_t k) {
         if (!plain) {
             const int32_t place = sortedPlace(s.sort, k);
-            if (place != Counted) return candidateOfPlace(wb, place, scoreAt(s.sort, k));
+            if (place != Counted) [[likely]] return candidateOfPlace(wb, place, scoreAt(s.sort, k));
+        }
+        return plainAt(k);
+    }
+
+    [[gnu::noinline]] Candidate plainAt(int32_t k) {
+        if (!plain) {
             plain = true;
             generateAll(wb, s);
             s.pendingSegments.assign(1, {1, workingCount(s.list)});
@@ -265,8 +267,7 @@ int32_t evaluateWindowBoard(GameState& game, const WindowBoard& wb, CandidateLis
                             EvalScratch& scratch) {
     const BestScores templates = readBestTemplates(game, rankCounts(wb));
     beginSort(wb, scratch);
-    generateNamed(wb, scratch);
-    const BestScores best = higher(templates, applyBonuses(scratch));
+    const BestScores best = higher(templates, generateNamed(wb, scratch));
     appendCountedRanks(wb, scratch);
     if (selectCandidatesFrom(scratch.sort.count, SortedReader{wb, scratch}, out) == 0)
         sendMessage(game, "no moves found to return");

@@ -13,14 +13,13 @@
 #include "eval/window_board.h"
 #include "templates/templates.h"
 
-// A candidate on a crossing slot: its position in the sort as generated,
-// what the bonus walk reads of it, and the next on its slot in list order.
+// A candidate on a crossing slot: its position in the sort as generated, its
+// score (raised, once a later candidate on the slot crosses it), and the
+// next candidate waiting on its slot.
 struct CrossingCandidate {
     int32_t position;
-    int32_t slot;
     int32_t next;  // index in EvalScratch::crossing, 0 for none
-    uint8_t score;
-    uint8_t direction;
+    int32_t score;
 };
 
 // Working storage reused from one evaluation to the next, so that the hot
@@ -31,10 +30,11 @@ struct EvalScratch {
     // is made only when the sort reads a counted record.
     CandidateSort sort;
     WorkingList list;  // the whole list, for the plain sort
-    // Per threat slot: the chain of its candidates while it is crossing.
+    // Per crossing threat slot: its candidates still waiting for a crossing
+    // partner, all of one direction.
     std::array<uint32_t, ThreatSlots> slotEpoch{};
-    std::array<int32_t, ThreatSlots> firstInSlot{};
-    std::array<int32_t, ThreatSlots> lastInSlot{};
+    std::array<int32_t, ThreatSlots> waiting{};
+    std::array<uint8_t, ThreatSlots> waitingDirection{};
     std::vector<CrossingCandidate> crossing;  // 1..crossingCount, in list order
     int32_t crossingCount = 0;
     // A leaf's slots that its stone would change, counted as they would be.

@@ -17,18 +17,16 @@ struct BestScores {
 BestScores bestScores(const WorkingList& sorted);
 
 // One entry per cell: a later candidate on a cell already chosen adds nothing
-// (its score is never higher, the list being sorted).
-inline void admitCandidate(CandidateList& out, const Candidate& c) {
-    for (size_t k = 1; k < out.size(); ++k)
-        if (out[k].x == c.x && out[k].y == c.y) {
-            if (c.score > out[k].score) out[k].score = c.score;
-            return;
+// (its score is never higher, the list being sorted). Returns whether c was
+// a new cell.
+inline bool admitCandidate(CandidateList& out, const Candidate& c) {
+    for (auto e = out.begin() + 1; e != out.end(); ++e)
+        if (e->x == c.x && e->y == c.y) {
+            if (c.score > e->score) e->score = c.score;
+            return false;
         }
-    Candidate entry;
-    entry.x = c.x;
-    entry.y = c.y;
-    entry.score = c.score;
-    out.push_back(entry);
+    out.push_back(Candidate{c.x, c.y, c.score});
+    return true;
 }
 // Writes the header and the chosen moves (x, y, score only) to out; returns the count.
 int32_t selectCandidates(const WorkingList& sorted, CandidateList& out);
@@ -40,11 +38,10 @@ int32_t selectCandidatesFrom(int32_t n, At at, CandidateList& out) {
     out.assign(1, Candidate{});
     if (n == 0) return 0;
     const int32_t first = at(1).score;
-    int32_t anchorScore = 0;
+    int32_t anchorScore = 0, count = 0;
     for (int32_t k = 1; k <= n; ++k) {
         const Candidate& c = at(k);
         const int32_t s = c.score;
-        const int32_t count = static_cast<int32_t>(out.size()) - 1;
         if (s >= LevelFour) {
         } else if (s >= LevelOpenThree) {
             if (first >= LevelFour) break;
@@ -59,10 +56,10 @@ int32_t selectCandidatesFrom(int32_t n, At at, CandidateList& out) {
         } else {
             if (count >= selectionWidth) break;
         }
-        admitCandidate(out, c);
+        count += admitCandidate(out, c);
     }
-    out[0].score = static_cast<int32_t>(out.size()) - 1;
-    return out[0].score;
+    out[0].score = count;
+    return count;
 }
 // From CellOwn's point of view; on equal threats the side to move is favoured.
 int32_t positionValue(const BestScores& best, int32_t side);

@@ -1,22 +1,75 @@
 #include "eval/window_board.h"
 
+#include <algorithm>
+
 #include "eval/scoreboard.h"
 #include "templates/templates.h"
 
 namespace {
 
-struct CellWindow {
-    uint16_t window;
-    uint8_t shift;  // of this cell's code within the window key
+// The windows of one direction that hold a cell lie one after another along
+// its line: the last of them (whose key sits lowest in the line's word), and
+// how many.
+struct CellRun {
+    uint16_t last;
+    uint8_t count;
+    uint8_t shift;  // of the last window's key within the line's word
 };
+// The slot difference from one window to the next along a line, by direction less one.
+constexpr int32_t windowStride[4] = {(1 * 22 + 0) * 4, (0 * 22 + 1) * 4, (1 * 22 + 1) * 4, (-1 * 22 + 1) * 4};
+
+// A line's word holds the code at position p (0 for the line's first cell)
+// at this shift.
+constexpr int32_t cellShift(int32_t p) { return 2 * (BoardSide - 1 - p); }
+
+// Each cell's line in every direction, and its position along it. Built on
+// its own: compile-time evaluation has a step limit per constant.
+struct LineTables {
+    std::array<std::array<uint8_t, 4>, BoardCells> lineOf{}, position{};  // by direction less one
+    int32_t lines = 0;
+
+    constexpr LineTables() {
+        // Each line is named by its first cell: as many steps back along it
+        // as the coordinates that vary allow.
+        for (int32_t d = 1; d <= 4; ++d) {
+            std::array<uint8_t, BoardCells> lineStartingAt{};
+            for (int32_t pass = 0; pass < 2; ++pass)
+                for (int32_t c = 0; c < BoardCells; ++c) {
+                    const int32_t x = c / BoardSide, y = c % BoardSide;
+                    const int32_t backX = directionDx[d] > 0 ? x : directionDx[d] < 0 ? BoardSide - 1 - x : BoardSide;
+                    const int32_t p = std::min(backX, directionDy[d] ? y : BoardSide);
+                    if (pass == 0 && p == 0) lineStartingAt[c] = static_cast<uint8_t>(lines++);
+                    if (pass == 0) continue;
+                    lineOf[c][d - 1] = lineStartingAt[c - p * (directionDx[d] * BoardSide + directionDy[d])];
+                    position[c][d - 1] = static_cast<uint8_t>(p);
+                }
+        }
+    }
+};
+
+constexpr LineTables lineTables;
+static_assert(lineTables.lines == LineCount);
 
 struct Tables {
     std::array<WindowGeometry, WindowSlots> geometry{};
     std::array<bool, WindowSlots> scanned{};
-    std::array<std::array<CellWindow, WindowsPerCell>, BoardCells> windowsOf{};
-    std::array<uint8_t, BoardCells> windowCount{};
+    std::array<uint8_t, WindowSlots> lineOfWindow{}, shiftOfWindow{};
+    std::array<std::array<uint8_t, 4>, BoardCells> lineOf{}, shiftOf{};  // of each cell, by direction less one
+    std::array<std::array<CellRun, 4>, BoardCells> runOf{};              // by direction less one
+    // Per line, the low bit of each position whose coordinates that vary
+    // along it lie in the playing area: the cells a five is counted on.
+    std::array<uint64_t, LineCount> counted{};
 
     constexpr Tables() {
+        for (int32_t c = 0; c < BoardCells; ++c)
+            for (int32_t d = 0; d < 4; ++d) {
+                lineOf[c][d] = lineTables.lineOf[c][d];
+                shiftOf[c][d] = static_cast<uint8_t>(cellShift(lineTables.position[c][d]));
+                const int32_t x = c / BoardSide, y = c % BoardSide;
+                const bool xIn = x >= PlayFirst && x <= PlayLast, yIn = y >= PlayFirst && y <= PlayLast;
+                if ((!directionDx[d + 1] || xIn) && (!directionDy[d + 1] || yIn))
+                    counted[lineOf[c][d]] |= uint64_t{1} << shiftOf[c][d];
+            }
         for (int32_t x0 = 0; x0 <= 21; ++x0)
             for (int32_t y0 = 0; y0 <= 21; ++y0)
                 for (int32_t d = 1; d <= 4; ++d) {
@@ -27,15 +80,37 @@ struct Tables {
                     g.origin = static_cast<int16_t>(x0 * BoardSide + y0);
                     g.step = static_cast<int16_t>(directionDx[d] * BoardSide + directionDy[d]);
                     g.direction = d;
+                    // The last of its six cells sits lowest in the line's word.
+                    const int32_t shift = cellShift(lineTables.position[g.origin][d - 1] + 5);
+                    lineOfWindow[w] = lineOf[g.origin][d - 1];
+                    shiftOfWindow[w] = static_cast<uint8_t>(shift);
                     for (int32_t i = 0; i < 6; ++i) {
-                        const int32_t c = g.origin + i * g.step;
-                        windowsOf[c][windowCount[c]++] = {static_cast<uint16_t>(w), static_cast<uint8_t>(2 * (5 - i))};
+                        CellRun& run = runOf[g.origin + i * g.step][d - 1];
+                        ++run.count;
+                        if (run.count == 1 || shift < run.shift)
+                            run.last = static_cast<uint16_t>(w), run.shift = static_cast<uint8_t>(shift);
                     }
                 }
     }
 };
 
 constexpr Tables tables;
+
+// Each run is whole: its windows are those stepping back from the last.
+constexpr bool runsUnbroken() {
+    for (int32_t c = 0; c < BoardCells; ++c)
+        for (int32_t d = 0; d < 4; ++d)
+            for (int32_t j = 0; j < tables.runOf[c][d].count; ++j) {
+                const int32_t w = tables.runOf[c][d].last - j * windowStride[d];
+                if (w < 0 || w >= WindowSlots || !tables.scanned[w] || tables.lineOfWindow[w] != tables.lineOf[c][d] ||
+                    tables.shiftOfWindow[w] != tables.runOf[c][d].shift + 2 * j)
+                    return false;
+            }
+    return true;
+}
+static_assert(runsUnbroken());
+constexpr int32_t DeadSlot = 3;  // the window at 0,0 in direction 4
+static_assert(!tables.scanned[DeadSlot]);
 
 // Files window w, whose template is t, in (Sign 1) or out (Sign -1) of the
 // match sets and the threat counts.
@@ -61,74 +136,128 @@ void fileWindow(WindowBoard& wb, int32_t w, int32_t t) {
     });
 }
 
-// Window cw's key once its cell's code changes by change (wrapping when the
-// code falls: the key sum still comes out right).
-uint32_t keyAfter(const WindowBoard& wb, CellWindow cw, uint32_t change) {
-    return (wb.key[cw.window] + (change << cw.shift)) & 0xfff;
+// The words of cell c's four lines once its code changes by change (wrapping
+// when the code falls: the sum still comes out right).
+using CellLines = std::array<uint64_t, 4>;
+CellLines linesAfter(const WindowBoard& wb, int32_t c, uint64_t change) {
+    CellLines words;
+    for (int32_t d = 0; d < 4; ++d) words[d] = wb.lines[tables.lineOf[c][d]] + (change << tables.shiftOf[c][d]);
+    return words;
+}
+void storeLines(WindowBoard& wb, int32_t c, const CellLines& words) {
+    for (int32_t d = 0; d < 4; ++d) wb.lines[tables.lineOf[c][d]] = words[d];
 }
 
-}  // namespace
-
-const std::array<WindowGeometry, WindowSlots>& windowGeometry() { return tables.geometry; }
-
-void loadWindowBoard(WindowBoard& wb, const Board& board) {
-    wb.board = board;
-    wb.matches = {};
-    wb.candidates = {};
-    wb.threats = {};
-    wb.crossing = {};
-    for (int32_t w = 0; w < WindowSlots; ++w) {
-        wb.key[w] = 0;
-        wb.templateOf[w] = 0;
-        if (!tables.scanned[w]) continue;
-        uint32_t key = 0;
-        const WindowGeometry& g = tables.geometry[w];
-        for (int32_t i = 0; i < 6; ++i) key = key * 4 + static_cast<uint32_t>(board.cells[g.origin + i * g.step]);
-        wb.key[w] = static_cast<uint16_t>(key);
-        wb.templateOf[w] = static_cast<uint8_t>(windowIndex[key]);
-        if (wb.templateOf[w]) fileWindow<1>(wb, w, wb.templateOf[w]);
+// Calls f(w, key, k) for each window w holding cell c, with its key read off
+// words and k its bit in a mask of the cell's windows. Six windows a
+// direction, whatever the run's length, so that the loops unroll: past the
+// run's end, an unscanned slot with an empty key, which matches no template.
+template <typename F>
+void forEachCellWindow(int32_t c, const CellLines& words, F f) {
+#pragma GCC unroll 4
+    for (int32_t d = 0; d < 4; ++d) {
+        const CellRun run = tables.runOf[c][d];
+        uint64_t bits = words[d] >> run.shift;
+#pragma GCC unroll 6
+        for (int32_t j = 0; j < 6; ++j, bits >>= 2) {
+            const bool in = j < run.count;
+            f(in ? run.last - j * windowStride[d] : DeadSlot, in ? static_cast<uint32_t>(bits & 0xfff) : 0u, d * 8 + j);
+        }
     }
 }
 
-void setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code) {
-    const int32_t c = x * BoardSide + y;
-    const uint32_t before = static_cast<uint32_t>(wb.board.cells[c]), after = static_cast<uint32_t>(code);
-    if (before == after) return;
-    wb.board.cells[c] = code;
-    const uint32_t change = after - before;
-    const auto& windows = tables.windowsOf[c];
-    // Every key first, then only the windows whose template changes: which
-    // those are is too irregular to branch on window by window.
-    uint32_t changed = 0;
-    for (int32_t k = 0; k < tables.windowCount[c]; ++k) {
-        const CellWindow cw = windows[k];
-        const uint32_t key = keyAfter(wb, cw, change);
-        wb.key[cw.window] = static_cast<uint16_t>(key);
-        changed |= static_cast<uint32_t>(packedWindowIndex[key] != wb.templateOf[cw.window]) << k;
-    }
+// Files the windows of cell c that changed (bit k for its k-th window) by
+// their keys in words, the cell's lines as they now stand.
+void refileChanged(WindowBoard& wb, int32_t c, const CellLines& words, uint32_t changed) {
     for (; changed; changed &= changed - 1) {
-        const int32_t w = windows[__builtin_ctz(changed)].window;
-        const uint8_t t = packedWindowIndex[wb.key[w]], old = wb.templateOf[w];
+        const int32_t k = __builtin_ctz(changed), d = k >> 3, j = k & 7;
+        const CellRun run = tables.runOf[c][d];
+        const int32_t w = run.last - j * windowStride[d];
+        const uint8_t t = packedWindowIndex[words[d] >> (run.shift + 2 * j) & 0xfff], old = wb.templateOf[w];
         wb.templateOf[w] = t;
         if (old) fileWindow<-1>(wb, w, old);
         if (t) fileWindow<1>(wb, w, t);
     }
 }
 
+}  // namespace
+
+const std::array<WindowGeometry, WindowSlots>& windowGeometry() { return tables.geometry; }
+
+uint32_t windowKey(const WindowBoard& wb, int32_t w) {
+    return wb.lines[tables.lineOfWindow[w]] >> tables.shiftOfWindow[w] & 0xfff;
+}
+
+bool makesFive(const WindowBoard& wb, Move move, int32_t side) {
+    constexpr uint64_t LowBits = 0x0015555555555555ull;  // of the 27 positions of a line
+    const int32_t c = move.x * BoardSide + move.y;
+    const uint64_t pattern = static_cast<uint64_t>(side) * LowBits;
+    uint64_t fives = 0;
+    for (int32_t d = 0; d < 4; ++d) {
+        const int32_t line = tables.lineOf[c][d], at = tables.shiftOf[c][d];
+        const uint64_t other = wb.lines[line] ^ pattern;
+        // Positions holding side, the cell among them, where a five counts.
+        const uint64_t m = (~(other | other >> 1) | uint64_t{1} << at) & tables.counted[line];
+        // Runs of five starting at most four positions before the cell: through it.
+        fives |= m & m >> 2 & m >> 4 & m >> 6 & m >> 8 & (uint64_t{0x1ff} << at) >> 8;
+    }
+    return fives != 0;
+}
+
+void loadWindowBoard(WindowBoard& wb, const Board& board) {
+    wb.board = board;
+    wb.lines = {};
+    wb.matches = {};
+    wb.candidates = {};
+    wb.threats = {};
+    wb.crossing = {};
+    for (int32_t c = 0; c < BoardCells; ++c)
+        for (int32_t d = 0; d < 4; ++d)
+            wb.lines[tables.lineOf[c][d]] |= static_cast<uint64_t>(board.cells[c]) << tables.shiftOf[c][d];
+    for (int32_t w = 0; w < WindowSlots; ++w) {
+        wb.templateOf[w] = 0;
+        if (!tables.scanned[w]) continue;
+        wb.templateOf[w] = static_cast<uint8_t>(windowIndex[windowKey(wb, w)]);
+        if (wb.templateOf[w]) fileWindow<1>(wb, w, wb.templateOf[w]);
+    }
+}
+
+uint32_t setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code) {
+    const int32_t c = x * BoardSide + y;
+    const uint64_t before = static_cast<uint64_t>(wb.board.cells[c]), after = static_cast<uint64_t>(code);
+    if (before == after) return 0;
+    wb.board.cells[c] = code;
+    const CellLines words = linesAfter(wb, c, after - before);
+    storeLines(wb, c, words);
+    // Every window's template first, then file only those that change:
+    // which those are is too irregular to branch on window by window.
+    uint32_t changed = 0;
+    forEachCellWindow(c, words, [&](int32_t w, uint32_t key, int32_t k) {
+        changed |= static_cast<uint32_t>(packedWindowIndex[key] != wb.templateOf[w]) << k;
+    });
+    refileChanged(wb, c, words, changed);
+    return changed;
+}
+
+void undoWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code, uint32_t changed) {
+    const int32_t c = x * BoardSide + y;
+    const uint64_t before = static_cast<uint64_t>(wb.board.cells[c]), after = static_cast<uint64_t>(code);
+    wb.board.cells[c] = code;
+    const CellLines words = linesAfter(wb, c, after - before);
+    storeLines(wb, c, words);
+    refileChanged(wb, c, words, changed);
+}
+
 int32_t windowChanges(const WindowBoard& wb, int32_t x, int32_t y, int32_t code,
                       std::array<WindowChange, MaxWindowChanges>& out) {
     const int32_t c = x * BoardSide + y;
-    const uint32_t before = static_cast<uint32_t>(wb.board.cells[c]), after = static_cast<uint32_t>(code);
+    const uint64_t before = static_cast<uint64_t>(wb.board.cells[c]), after = static_cast<uint64_t>(code);
     if (before == after) return 0;
-    const uint32_t change = after - before;
-    const auto& windows = tables.windowsOf[c];
     int32_t n = 0;
-    for (int32_t k = 0; k < tables.windowCount[c]; ++k) {
-        const CellWindow cw = windows[k];
-        const uint8_t t = packedWindowIndex[keyAfter(wb, cw, change)];
-        const uint8_t old = wb.templateOf[cw.window];
-        out[n] = {cw.window, old, t};  // kept only if it changes: a branch here mispredicts
+    forEachCellWindow(c, linesAfter(wb, c, after - before), [&](int32_t w, uint32_t key, int32_t) {
+        const uint8_t t = packedWindowIndex[key], old = wb.templateOf[w];
+        out[n] = {static_cast<uint16_t>(w), old, t};  // kept only if it changes: a branch here mispredicts
         n += t != old;
-    }
+    });
     return n;
 }

@@ -48,9 +48,14 @@ inline int32_t threatDirections(const ThreatCounts& t) {
 // The change to one direction's counts for a candidate of combining rank r.
 inline uint32_t threatUnit(int32_t r, int32_t sign) { return sign > 0 ? 1u << 8 * r : 0u - (1u << 8 * r); }
 
+// The board's lines in each direction: 27 rows, 27 columns and 53 of each
+// diagonal, every one a word of two-bit cell codes, its first cell highest.
+// A window's key is six cells of its line's word.
+constexpr int32_t LineCount = 27 + 27 + 53 + 53;
+
 struct WindowBoard {
     Board board{};
-    std::array<uint16_t, WindowSlots> key{};
+    std::array<uint64_t, LineCount> lines{};
     std::array<uint8_t, WindowSlots> templateOf{};  // 0: no template
     // Kept by setWindowCell whenever a window's template changes: its window
     // in the set of its rank and side, its candidate offsets in the count of
@@ -83,12 +88,24 @@ constexpr int32_t WindowsPerCell = 24;  // at most: six positions in each of fou
 constexpr int32_t MaxWindowChanges = WindowsPerCell;
 
 void loadWindowBoard(WindowBoard& wb, const Board& board);
+// Window w's key (its cell codes, the first highest), read off its line.
+uint32_t windowKey(const WindowBoard& wb, int32_t w);
+// Whether a stone of side at move would stand in five or more in a row,
+// whatever the cell holds now, counting only cells whose coordinates that
+// vary along the line lie in the playing area: mostinarow's answer for the
+// board with the stone placed, read off the four line words.
+bool makesFive(const WindowBoard& wb, Move move, int32_t side);
 // The windows whose template would change if cell (x, y) held code, in the
 // order setWindowCell files them; returns how many. Changes nothing.
 int32_t windowChanges(const WindowBoard& wb, int32_t x, int32_t y, int32_t code,
                       std::array<WindowChange, MaxWindowChanges>& out);
 // Sets one cell to code, keeping every window that holds it up to date.
-void setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code);
+// Returns which of the cell's windows changed template, for undoWindowCell.
+uint32_t setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code);
+// Sets the cell back to code, what it held before the setWindowCell that
+// returned changed, with the board as that call left it: the same windows
+// change back, so none is looked up to find them.
+void undoWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code, uint32_t changed);
 
 // The board index of candidate offset e of template p in the window at g.
 inline int32_t candidateCell(const WindowGeometry& g, const PackedTemplate& p, int32_t e) {

@@ -6,7 +6,6 @@
 
 #include "eval/fast_evaluate.h"
 #include "platform/platform.h"
-#include "search/five_in_row.h"
 #include "search/node_rules.h"
 #include "search/search.h"
 #include "search/time_control.h"
@@ -26,10 +25,10 @@ struct PlacedStone {
     WindowBoard& wb;
     Move move;
     int32_t before;
-    PlacedStone(WindowBoard& w, Move m, int32_t side) : wb(w), move(m), before(w.board.at(m.x, m.y)) {
-        setWindowCell(wb, move.x, move.y, side);
-    }
-    ~PlacedStone() { setWindowCell(wb, move.x, move.y, before); }
+    uint32_t changed;
+    PlacedStone(WindowBoard& w, Move m, int32_t side)
+        : wb(w), move(m), before(w.board.at(m.x, m.y)), changed(setWindowCell(wb, move.x, move.y, side)) {}
+    ~PlacedStone() { undoWindowCell(wb, move.x, move.y, before, changed); }
 };
 
 int32_t node(SearchContext& ctx, GameState& game, Move move, int32_t side, int32_t depth, int32_t alpha,
@@ -41,11 +40,10 @@ int32_t node(SearchContext& ctx, GameState& game, Move move, int32_t side, int32
 
     // A leaf reads its value off the changes its stone would make.
     if (ply >= maxDepth) return leafValueAfter(game, ctx.wb, move, side, ctx.scratch);
+    // A stone that makes five ends its node before it is ever placed.
+    if (!root && makesFive(ctx.wb, move, side)) return winValue(side, maxDepth, ply);
     PlacedStone stone(ctx.wb, move, side);
-    if (!root) {
-        if (completesFive(side, ctx.wb.board, move)) return winValue(side, maxDepth, ply);
-        if (turnTimeUp(game)) return TimeUpValue;
-    }
+    if (!root && turnTimeUp(game)) return TimeUpValue;
 
     CandidateList& list = ctx.lists[std::min(depth, MaxPly)];
     const int32_t value = evaluateWindowBoard(game, ctx.wb, list, side, ctx.scratch);

@@ -26,29 +26,3 @@ int32_t mostinarow(int32_t side, const Board& board, Move cell) {
     }
     return 0;
 }
-
-int32_t completesFive(int32_t side, const Board& board, Move cell) {
-    if (board.at(cell.x, cell.y) != side) return 0;
-    struct Line {
-        int32_t dx, dy;
-    };
-    constexpr Line Lines[4] = {{1, 0}, {0, 1}, {1, 1}, {-1, 1}};
-    const bool xOn = onBoard(cell.x), yOn = onBoard(cell.y);
-    for (const Line& l : Lines) {
-        if ((l.dx && !xOn) || (l.dy && !yOn)) continue;
-        const int32_t step = l.dx * BoardSide + l.dy, c = Board::index(cell.x, cell.y);
-        // The stones of side that follow the cell in direction sign (1 or -1), up to four.
-        auto stonesBeyond = [&](int32_t sign) {
-            int32_t n = 0;
-            while (n < 4) {
-                const int32_t i = sign * (n + 1), x = cell.x + l.dx * i, y = cell.y + l.dy * i;
-                if ((l.dx && !onBoard(x)) || (l.dy && !onBoard(y)) || board.cells[c + i * step] != side) break;
-                ++n;
-            }
-            return n;
-        };
-        const int32_t run = 1 + stonesBeyond(1) + stonesBeyond(-1);
-        if (run >= 5) return 1;
-    }
-    return 0;
-}

@@ -6,8 +6,3 @@
 // 1 when the stone of side at cell stands in an unbroken line of five or more
 // stones of side, else 0. Only reads the board.
 int32_t mostinarow(int32_t side, const Board& board, Move cell);
-
-// The same answer, walking out from the cell while the stones of side go on:
-// the search's fast path. A line whose varying coordinate leaves the playing
-// area at the cell holds at most four counted cells, so it never wins.
-int32_t completesFive(int32_t side, const Board& board, Move cell);

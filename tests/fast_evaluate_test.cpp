@@ -11,12 +11,25 @@ namespace {
 
 void expectSameWindows(const WindowBoard& a, const WindowBoard& b) {
     ASSERT_EQ(a.board.cells, b.board.cells);
-    ASSERT_EQ(a.key, b.key);
+    ASSERT_EQ(a.lines, b.lines);
     ASSERT_EQ(a.templateOf, b.templateOf);
     ASSERT_EQ(a.matches, b.matches);
     ASSERT_EQ(a.candidates, b.candidates);
     ASSERT_EQ(a.threats, b.threats);
     ASSERT_EQ(a.crossing, b.crossing);
+}
+
+// Every scanned window's key as read off its line word, and its template,
+// against the key made cell by cell from the board.
+void expectKeysOfTheBoard(const WindowBoard& wb) {
+    for (int32_t w = 0; w < WindowSlots; ++w) {
+        const WindowGeometry& g = windowGeometry()[w];
+        if (!g.direction) continue;
+        uint32_t key = 0;
+        for (int32_t i = 0; i < 6; ++i) key = key * 4 + static_cast<uint32_t>(wb.board.cells[g.origin + i * g.step]);
+        ASSERT_EQ(windowKey(wb, w), key) << "window " << w;
+        ASSERT_EQ(wb.templateOf[w], windowIndex[key]) << "window " << w;
+    }
 }
 
 TEST(WindowBoard, PlacingAndLiftingStonesMatchesAFreshLoad) {
@@ -32,9 +45,33 @@ TEST(WindowBoard, PlacingAndLiftingStonesMatchesAFreshLoad) {
             if (target.cells[c] != start.cells[c]) setWindowCell(wb, c / BoardSide, c % BoardSide, target.cells[c]);
         loadWindowBoard(fresh, target);
         expectSameWindows(wb, fresh);
+        expectKeysOfTheBoard(wb);
         // A stone on a ring corner, as the root may place, then lifted again.
         setWindowCell(wb, 0, 0, CellOpponent);
         setWindowCell(wb, 0, 0, target.at(0, 0));
+        expectSameWindows(wb, fresh);
+        // Stones placed as a search line would, anywhere in the array, then
+        // undone in turn from the windows each placing changed: the line
+        // words give every window's key, and undoing gives what a fresh load does.
+        struct Placed {
+            int32_t cell, held;
+            uint32_t changed;
+        };
+        std::vector<Placed> line;
+        for (int32_t k = 0; k < 8; ++k) {
+            const int32_t c = std::uniform_int_distribution<int32_t>(0, BoardCells - 1)(rng);
+            const int32_t held = wb.board.cells[c];
+            line.push_back({c, held, setWindowCell(wb, c / BoardSide, c % BoardSide, k % 2 ? CellOwn : CellOpponent)});
+            expectKeysOfTheBoard(wb);
+        }
+        for (; !line.empty(); line.pop_back()) {
+            const Placed& p = line.back();
+            undoWindowCell(wb, p.cell / BoardSide, p.cell % BoardSide, p.held, p.changed);
+            expectKeysOfTheBoard(wb);
+            WindowBoard now;
+            loadWindowBoard(now, wb.board);
+            expectSameWindows(wb, now);
+        }
         expectSameWindows(wb, fresh);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "eval/window_board.h"
 #include "eval_fixture.h"
 #include "position_generator.h"
 #include "search/five_in_row.h"
@@ -64,13 +65,24 @@ TEST(MostInARow, Cases) {
         resetBoard(board, MaxBoardSize);
         for (const Stone& s : c.stones) board.set(s.x, s.y, s.code);
         EXPECT_EQ(mostinarow(c.side, board, c.cell), c.expected) << c.name;
-        EXPECT_EQ(completesFive(c.side, board, c.cell), c.expected) << c.name;
+        // The search tests the stone off the line words before placing it:
+        // where it stands already, the answer is the same; on "four stones,
+        // cell empty" it is 1.
+        Board placed = board;
+        placed.set(c.cell.x, c.cell.y, c.side);
+        WindowBoard wb;
+        loadWindowBoard(wb, board);
+        EXPECT_EQ(makesFive(wb, c.cell, c.side), mostinarow(c.side, placed, c.cell) == 1) << c.name;
+        if (board.at(c.cell.x, c.cell.y) == c.side) {
+            EXPECT_EQ(makesFive(wb, c.cell, c.side), c.expected == 1) << c.name;
+        }
     }
 }
 
-// The search's walk against the span scan, on crowded boards with and
-// without the ring, for every cell of the array a candidate can name.
-TEST(MostInARow, WalkingOutAgreesWithTheSpanScan) {
+// The search's test off the line words, before placing, against placing the
+// stone and scanning the span, on crowded boards with and without the ring,
+// for every cell of the array a candidate can name, whatever it holds.
+TEST(MostInARow, LineWordsBeforePlacingAgreeWithTheSpanScan) {
     std::mt19937 rng(5);
     for (int32_t round = 0; round < 400; ++round) {
         const auto kind = round % 2 ? PositionKind::Crowded : PositionKind::NoRing;
@@ -81,11 +93,16 @@ TEST(MostInARow, WalkingOutAgreesWithTheSpanScan) {
             const int32_t along = std::uniform_int_distribution<int32_t>(0, 21)(rng);
             board.set(k % 2 ? edge : along, k % 2 ? along : edge, k % 3 ? CellOwn : CellOpponent);
         }
+        WindowBoard wb;
+        loadWindowBoard(wb, board);
         for (int32_t x = 0; x <= 26; ++x)
             for (int32_t y = 0; y <= 26; ++y)
-                for (int32_t side : {CellOwn, CellOpponent})
-                    ASSERT_EQ(completesFive(side, board, {x, y}), mostinarow(side, board, {x, y}))
+                for (int32_t side : {CellOwn, CellOpponent}) {
+                    Board placed = board;
+                    placed.set(x, y, side);
+                    ASSERT_EQ(makesFive(wb, {x, y}, side), mostinarow(side, placed, {x, y}) == 1)
                         << "round " << round << " cell " << x << "," << y;
+                }
     }
 }
 
