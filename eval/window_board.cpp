@@ -57,7 +57,7 @@ struct Tables {
     std::array<std::array<uint8_t, 4>, BoardCells> lineOf{}, shiftOf{};  // of each cell, by direction less one
     std::array<std::array<CellRun, 4>, BoardCells> runOf{};              // by direction less one
     // Per line, the low bit of each position whose coordinates that vary
-    // along it lie in the playing area: the cells a five is counted on.
+    // along it lie in the largest playing area: the cells a five is counted on.
     std::array<uint64_t, LineCount> counted{};
 
     constexpr Tables() {
@@ -66,7 +66,7 @@ struct Tables {
                 lineOf[c][d] = lineTables.lineOf[c][d];
                 shiftOf[c][d] = static_cast<uint8_t>(cellShift(lineTables.position[c][d]));
                 const int32_t x = c / BoardSide, y = c % BoardSide;
-                const bool xIn = x >= PlayFirst && x <= PlayLast, yIn = y >= PlayFirst && y <= PlayLast;
+                const bool xIn = x >= PlayFirst && x <= MaxBoardSize, yIn = y >= PlayFirst && y <= MaxBoardSize;
                 if ((!directionDx[d + 1] || xIn) && (!directionDy[d + 1] || yIn))
                     counted[lineOf[c][d]] |= uint64_t{1} << shiftOf[c][d];
             }

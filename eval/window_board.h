@@ -92,7 +92,7 @@ void loadWindowBoard(WindowBoard& wb, const Board& board);
 uint32_t windowKey(const WindowBoard& wb, int32_t w);
 // Whether a stone of side at move would stand in five or more in a row,
 // whatever the cell holds now, counting only cells whose coordinates that
-// vary along the line lie in the playing area: mostinarow's answer for the
+// vary along the line lie in the largest playing area: mostinarow's answer for the
 // board with the stone placed, read off the four line words.
 bool makesFive(const WindowBoard& wb, Move move, int32_t side);
 // The windows whose template would change if cell (x, y) held code, in the

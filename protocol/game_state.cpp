@@ -5,8 +5,8 @@
 #include "platform/platform.h"
 
 void resetBoard(Board& board, int32_t size) {
-    for (int32_t x = 0; x <= PlayLast + 1; ++x)
-        for (int32_t y = 0; y <= PlayLast + 1; ++y)
+    for (int32_t x = 0; x <= MaxBoardSize + 1; ++x)
+        for (int32_t y = 0; y <= MaxBoardSize + 1; ++y)
             board.set(x, y, inPlayingArea(x, y, size) ? CellEmpty : CellEdge);
 }
 

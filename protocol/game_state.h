@@ -29,10 +29,9 @@ constexpr int32_t LevelFour = 80;
 // cell up to 21 holds the edge code, so the scan needs no notion of size.
 constexpr int32_t BoardSide = 27;
 constexpr int32_t BoardCells = BoardSide * BoardSide;
-constexpr int32_t PlayFirst = 1;
-constexpr int32_t PlayLast = 20;
+constexpr int32_t PlayFirst = 1;  // the first coordinate of every playing area
 constexpr int32_t MinBoardSize = 5;
-constexpr int32_t MaxBoardSize = PlayLast;
+constexpr int32_t MaxBoardSize = 20;
 
 struct Board {
     std::array<int32_t, BoardCells> cells{};  // element x * 27 + y

@@ -25,8 +25,8 @@ struct ScriptedTree {
     // Cells that differ from the base board, x-major: "1,1 10,10".
     std::string nameOf(const Board& board) const {
         std::string name;
-        for (int32_t x = PlayFirst; x <= PlayLast; ++x)
-            for (int32_t y = PlayFirst; y <= PlayLast; ++y)
+        for (int32_t x = PlayFirst; x <= MaxBoardSize; ++x)
+            for (int32_t y = PlayFirst; y <= MaxBoardSize; ++y)
                 if (board.at(x, y) != base.at(x, y)) {
                     if (!name.empty()) name += ' ';
                     name += std::to_string(x);

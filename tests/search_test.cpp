@@ -183,8 +183,8 @@ TEST(Search, MaxPlySeenIsTheDeepestDepth) {
     std::vector<int32_t> plies;
     Evaluator chain = [&](GameState&, const Board& board, CandidateList& out, int32_t) {
         int32_t stones = 0;
-        for (int32_t x = PlayFirst; x <= PlayLast; ++x)
-            for (int32_t y = PlayFirst; y <= PlayLast; ++y) stones += board.at(x, y) != base.at(x, y);
+        for (int32_t x = PlayFirst; x <= MaxBoardSize; ++x)
+            for (int32_t y = PlayFirst; y <= MaxBoardSize; ++y) stones += board.at(x, y) != base.at(x, y);
         int32_t ply = stones + 1;
         plies.push_back(ply);
         out.assign(1, Candidate{});
