@@ -293,7 +293,7 @@ int32_t evaluateWindowBoard(GameState& game, const WindowBoard& wb, CandidateLis
     beginSort(wb, scratch);
     const BestScores best = higher(templates, generateNamed(wb, scratch));
     appendCountedRanks(wb, scratch);
-    if (selectCandidatesFrom(scratch.sort.count, SortedReader{wb, scratch}, out) == 0)
+    if (selectCandidatesWith(scratch.sort.count, SortedReader{wb, scratch}, ChosenCells{}, out) == 0)
         sendMessage(game, "no moves found to return");
     return positionValue(best, side);
 }
