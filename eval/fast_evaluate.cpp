@@ -1,6 +1,8 @@
 #include "eval/fast_evaluate.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "eval/candidates.h"
 #include "eval/selection.h"
@@ -58,6 +60,16 @@ void forEachCandidate(const WindowBoard& wb, int32_t k, F f) {
 static_assert(WindowSlots * 8 <= INT16_MAX, "a place fits the sort's 16 bits");
 int16_t namedPlace(int32_t w, int32_t e) { return static_cast<int16_t>(w * 8 + e); }
 
+static_assert(std::endian::native == std::endian::little, "a window's first place is the lowest of the four");
+// The records of window w's four candidate offsets, all of one key: one
+// store for the keys and one for the places.
+void storeFourRecords(uint8_t* key, int16_t* place, uint8_t k, int32_t w) {
+    const uint32_t keys = k * 0x01010101u;
+    const uint64_t places = static_cast<uint64_t>(namedPlace(w, 0)) * 0x0001000100010001ull + 0x0003000200010000ull;
+    std::memcpy(key, &keys, sizeof keys);
+    std::memcpy(place, &places, sizeof places);
+}
+
 // Candidate offset e of template t in the window at g, scoring score.
 Candidate candidateAt(const PackedTemplate& t, const WindowGeometry& g, int32_t e, int32_t score) {
     const int32_t cell = candidateCell(g, t, e);
@@ -82,33 +94,45 @@ BestScores generateNamed(const WindowBoard& wb, EvalScratch& s) {
     uint8_t* const key = sortKeys(s.sort);
     int16_t* const place = s.sort.place.data();
     CrossingCandidate* const crossing = s.crossing.data();
+    const auto& geometry = windowGeometry();
     int32_t n = 0, c = 0;
     const uint32_t epoch = s.epoch;
     BestScores raised;
     for (int32_t k = 0; k <= LastCombiningRank; ++k) {
         const bool combining = combiningRank(k);
-        forEachCandidate(wb, k, [&](int32_t w, int32_t e, const PackedTemplate& t, const WindowGeometry& g) {
-            key[++n] = sortKey(t.score);
-            place[n] = namedPlace(w, e);
+        forEachMatch(wb.matches[k][0], wb.matches[k][1], [&](int32_t w) {
+            const PackedTemplate t = packedTemplates[wb.templateOf[w]];
+            const int32_t first = n + 1;
+            // All four offsets' records at once, whatever the count: those
+            // past it lie beyond the list, which the next window or the
+            // counted records overwrite.
+            storeFourRecords(key + first, place + first, sortKey(t.score), w);
+            n += t.count;
             if (!combining) return;
-            const int32_t slot = threatSlot(candidateCell(g, t, e), t.owner);
-            if (!isCrossing(wb, slot)) return;
-            crossing[++c] = {n, 0, t.score};
-            const auto direction = static_cast<uint8_t>(g.direction);
-            if (s.slotEpoch[slot] != epoch) {
-                s.slotEpoch[slot] = epoch;
-            } else if (s.waitingDirection[slot] == direction) {
-                crossing[c].next = s.waiting[slot];
-            } else {
-                int32_t& best = slot & 1 ? raised.opponent : raised.own;
-                for (int32_t a = s.waiting[slot]; a; a = crossing[a].next) {
-                    crossing[a].score = combinationBonus(crossing[a].score, t.score);
-                    key[crossing[a].position] = sortKey(crossing[a].score);
-                    best = std::max(best, crossing[a].score);
+            const WindowGeometry g = geometry[w];
+            uint32_t crossed = 0;
+            for (int32_t e = 0; e < 4; ++e)
+                crossed |= static_cast<uint32_t>(isCrossing(wb, threatSlot(candidateCell(g, t, e), t.owner))) << e;
+            crossed &= (1u << t.count) - 1;
+            for (; crossed; crossed &= crossed - 1) {
+                const int32_t e = std::countr_zero(crossed), slot = threatSlot(candidateCell(g, t, e), t.owner);
+                crossing[++c] = {first + e, 0, t.score};
+                const auto direction = static_cast<uint8_t>(g.direction);
+                if (s.slotEpoch[slot] != epoch) {
+                    s.slotEpoch[slot] = epoch;
+                } else if (s.waitingDirection[slot] == direction) {
+                    crossing[c].next = s.waiting[slot];
+                } else {
+                    int32_t& best = slot & 1 ? raised.opponent : raised.own;
+                    for (int32_t a = s.waiting[slot]; a; a = crossing[a].next) {
+                        crossing[a].score = combinationBonus(crossing[a].score, t.score);
+                        key[crossing[a].position] = sortKey(crossing[a].score);
+                        best = std::max(best, crossing[a].score);
+                    }
                 }
+                s.waiting[slot] = c;
+                s.waitingDirection[slot] = direction;
             }
-            s.waiting[slot] = c;
-            s.waitingDirection[slot] = direction;
         });
     }
     s.sort.count = n;
@@ -269,7 +293,7 @@ int32_t evaluateWindowBoard(GameState& game, const WindowBoard& wb, CandidateLis
     beginSort(wb, scratch);
     const BestScores best = higher(templates, generateNamed(wb, scratch));
     appendCountedRanks(wb, scratch);
-    if (selectCandidatesFrom(scratch.sort.count, SortedReader{wb, scratch}, out) == 0)
+    if (selectCandidatesWith(scratch.sort.count, SortedReader{wb, scratch}, ChosenCells{}, out) == 0)
         sendMessage(game, "no moves found to return");
     return positionValue(best, side);
 }

@@ -2,6 +2,7 @@
 // the position.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "eval/candidates.h"
@@ -28,13 +29,27 @@ inline bool admitCandidate(CandidateList& out, const Candidate& c) {
     out.push_back(Candidate{c.x, c.y, c.score});
     return true;
 }
+// admitCandidate for a walk that reads the list highest score first, where a
+// later candidate on a chosen cell never raises it: a bit per cell says
+// whether the cell is chosen, instead of a walk over the chosen moves.
+struct ChosenCells {
+    std::array<uint64_t, (BoardCells + 63) / 64> bits{};
+    bool operator()(CandidateList& out, const Candidate& c) {
+        const int32_t cell = c.x * BoardSide + c.y;
+        const uint64_t bit = uint64_t{1} << (cell & 63);
+        if (bits[cell >> 6] & bit) return false;
+        bits[cell >> 6] |= bit;
+        out.push_back(Candidate{c.x, c.y, c.score});
+        return true;
+    }
+};
 // Writes the header and the chosen moves (x, y, score only) to out; returns the count.
 int32_t selectCandidates(const WorkingList& sorted, CandidateList& out);
 
 // The same walk over candidates 1..n read through at(k), which lets a caller
-// sort only as far as the walk reads.
-template <typename At>
-int32_t selectCandidatesFrom(int32_t n, At at, CandidateList& out) {
+// sort only as far as the walk reads, each admitted by admit(out, c).
+template <typename At, typename Admit>
+int32_t selectCandidatesWith(int32_t n, At at, Admit admit, CandidateList& out) {
     out.assign(1, Candidate{});
     if (n == 0) return 0;
     const int32_t first = at(1).score;
@@ -56,10 +71,14 @@ int32_t selectCandidatesFrom(int32_t n, At at, CandidateList& out) {
         } else {
             if (count >= selectionWidth) break;
         }
-        count += admitCandidate(out, c);
+        count += admit(out, c);
     }
     out[0].score = count;
     return count;
+}
+template <typename At>
+int32_t selectCandidatesFrom(int32_t n, At at, CandidateList& out) {
+    return selectCandidatesWith(n, at, admitCandidate, out);
 }
 // From CellOwn's point of view; on equal threats the side to move is favoured.
 int32_t positionValue(const BestScores& best, int32_t side);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "eval/evaluate.h"
 #include "eval/selection.h"
 #include "eval_fixture.h"
@@ -80,6 +82,35 @@ TEST(Evaluate, SelectionKeepsOneEntryPerCell) {
     CandidateList out;
     ASSERT_EQ(selectCandidates(sorted, out), 5);
     expectList(out, {{1, 1, 190}, {2, 1, 80}, {3, 1, 80}, {4, 1, 80}, {5, 1, 80}});
+}
+
+// The cell bits admit what the walk over the chosen moves admits, on lists
+// read highest score first: the fixture above, then random falling lists
+// crowded onto a few cells, the board's corners and the cells either side
+// of a word of bits among them.
+TEST(Evaluate, ChosenCellsAdmitAsTheWalkDoes) {
+    auto both = [](const WorkingList& sorted) {
+        auto at = [&](int32_t k) -> const Candidate& { return sorted[k]; };
+        CandidateList walk, bits;
+        const int32_t n = workingCount(sorted);
+        EXPECT_EQ(selectCandidatesWith(n, at, ChosenCells{}, bits), selectCandidatesFrom(n, at, walk));
+        EXPECT_EQ(bits, walk);
+    };
+    auto c = [](int32_t x, int32_t score, int32_t owner) { return Candidate{x, 1, score, 3, 9, owner}; };
+    both({Candidate{}, c(1, 190, CellOwn), c(1, 180, CellOpponent), c(2, 80, CellOwn), c(3, 80, CellOwn),
+          c(4, 80, CellOwn), c(5, 80, CellOwn), c(1, 65, CellOwn), c(6, 64, CellOwn)});
+    const std::pair<int32_t, int32_t> cells[] = {{0, 0}, {26, 26}, {2, 9}, {2, 10}, {10, 10}, {10, 11}};
+    const int32_t scores[] = {190, 180, 72, 70, 62, 60, 56, 50, 46, 40, 30, 20};
+    std::mt19937 rng(19);
+    for (int32_t round = 0; round < 2000; ++round) {
+        WorkingList sorted(1);
+        for (int32_t s = 0; s < 12; ++s)
+            for (int32_t k = static_cast<int32_t>(rng() % 3); k > 0; --k) {
+                const auto [x, y] = cells[rng() % 6];
+                sorted.push_back({x, y, scores[s], 1, 0, rng() % 2 ? CellOwn : CellOpponent});
+            }
+        both(sorted);
+    }
 }
 
 TEST(Evaluate, ValueFromBestThreats) {
