@@ -81,16 +81,11 @@ constexpr int32_t ShortSegment = 64;
 int32_t partitionShort(uint8_t* key, int16_t* place, int32_t lo, int32_t hi, int32_t P) {
     const int32_t n = hi - lo + 1;
     uint64_t up = 0, down = 0;
-    auto stops = [&](int32_t t) {
+    for (int32_t t = 0; t < n; t += 8) {
         const StopBits b = stopsOfEight(key, lo + t, P);
         up |= static_cast<uint64_t>(b.atMost) << t;
         down |= static_cast<uint64_t>(b.atLeast) << t;
-    };
-    // Sixteen positions whatever the length, which most segments are within,
-    // so that the loop's test is hardly ever passed: the keys past hi that
-    // they read are masked off.
-    stops(0), stops(8);
-    for (int32_t t = 16; t < n; t += 8) stops(t);
+    }
     if (n < 64) {
         const uint64_t inside = (uint64_t{1} << n) - 1;
         up &= inside, down &= inside;
@@ -191,7 +186,7 @@ int32_t partitionShaped(CandidateSort& cs, int32_t lo, int32_t hi) {
 }  // namespace
 
 void beginCandidateSort(CandidateSort& cs, int32_t capacity) {
-    const auto positions = static_cast<size_t>(capacity) + 1 + SortGuard + ShortReadAfter;
+    const auto positions = static_cast<size_t>(capacity) + 1 + 2 * SortGuard;
     if (cs.key.size() < positions) cs.key.resize(positions), cs.place.resize(positions), cs.pending.resize(positions);
     cs.pendingCount = 0;
     cs.count = 0;

@@ -24,7 +24,6 @@ constexpr int16_t Counted = -1;  // the place read at a counted record
 // hold their sorted record; pending holds the segments still to sort,
 // leftmost on top.
 constexpr int32_t SortGuard = 8;  // readable keys before position 1 and after the last
-constexpr int32_t ShortReadAfter = 16;  // the keys after the last that a short partition reads
 // The layout of a segment lo..hi that the partitions of a counted pivot
 // keep: position lo, then the named records up to bigEnd (all above the
 // counted keys), then up to zoneEnd the records of key zoneKey but for at
