@@ -199,7 +199,11 @@ test('a record saved and opened again gives the same game; a bad one leaves the 
   // A pasted move list plays on the page's board, the brain keeping its side (first here).
   await page.$eval('#import-text', (t) => { t.value = '0,0\n18,18\n1,1\n18,17\n'; });
   await page.click('#import-paste');
-  await listedCount(page, 5);
+  // The game before also had five moves: wait for the pasted one and the brain's answer.
+  await page.waitForFunction(() => {
+    const ls = document.querySelectorAll('#moves li');
+    return ls.length === 5 && ls[0].dataset.x === '0' && ls[0].dataset.y === '0';
+  });
   assert.deepEqual((await movesListed(page)).slice(0, 4), ['0,0,brain', '18,18,you', '1,1,brain', '18,17,you']);
   assert.equal(await text('#record-problem'), '');
   assertRepliesSound(await exchange(page));
