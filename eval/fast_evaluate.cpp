@@ -74,8 +74,8 @@ Candidate candidateAt(const PackedTemplate& t, const WindowGeometry& g, int32_t 
     return {cell / BoardSide, cell % BoardSide, score, g.direction, 0, t.owner};
 }
 
-Candidate candidateOfPlace(const WindowBoard& wb, int32_t place, int32_t score) {
-    return candidateAt(packedTemplates[wb.templateOf[place >> 3]], windowGeometry()[place >> 3], place & 7, score);
+int32_t cellOfPlace(const WindowBoard& wb, int32_t place) {
+    return candidateCell(windowGeometry()[place >> 3], packedTemplates[wb.templateOf[place >> 3]], place & 7);
 }
 
 // The candidates scoring 40 and more, in generation order, straight into the
@@ -261,15 +261,15 @@ struct SortedReader {
 
     // Inline into the selection's walk: the plain sort, which hardly ever
     // takes over, stays out of line.
-    [[gnu::always_inline]] Candidate operator()(int32_t k) {
+    [[gnu::always_inline]] CellScore operator()(int32_t k) {
         if (!plain) {
             const int32_t place = sortedPlace(s.sort, k);
-            if (place != Counted) [[likely]] return candidateOfPlace(wb, place, scoreAt(s.sort, k));
+            if (place != Counted) [[likely]] return {cellOfPlace(wb, place), scoreAt(s.sort, k)};
         }
         return plainAt(k);
     }
 
-    [[gnu::noinline]] Candidate plainAt(int32_t k) {
+    [[gnu::noinline]] CellScore plainAt(int32_t k) {
         if (!plain) {
             plain = true;
             generateAll(wb, s);
@@ -286,7 +286,7 @@ struct SortedReader {
                 finalBelow = hi + 1;
             }
         }
-        return s.list[k];
+        return {s.list[k].x * BoardSide + s.list[k].y, s.list[k].score};
     }
 };
 
