@@ -121,8 +121,9 @@ void fileWindow(WindowBoard& wb, int32_t w, int32_t t) {
     MatchSet& set = wb.matches[p.rank][sideIndex(p.owner)];
     const int32_t word = w >> 6;
     set.words[word] ^= uint64_t{1} << (w & 63);
+    // Whether a word empties is too irregular to branch on.
     if (Sign > 0) set.nonEmpty |= 1u << word;
-    else if (!set.words[word]) set.nonEmpty &= ~(1u << word);
+    else set.nonEmpty = (set.nonEmpty & ~(1u << word)) | static_cast<uint32_t>(set.words[word] != 0) << word;
     set.windows += Sign;
     wb.candidates[p.rank] += Sign * p.count;
     if (!combiningRank(p.rank)) return;
