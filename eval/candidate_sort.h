@@ -4,7 +4,9 @@
 // of the plain sort, on a key and a place per position, so every record comes
 // out exactly where the plain sort leaves it, ties included. A counted pivot
 // on the list's leading segments, whose layout is known, needs no scan at
-// all; short segments are partitioned on position bits; elsewhere the scans
+// all; segments of up to four records are sorted whole by a table of what the
+// partitions leave for each order of their keys; short segments are
+// partitioned on position bits; elsewhere the scans
 // pass eight positions at a time, and where both stand on counted records of
 // the pivot's score, whose swaps change nothing, they pass them together.
 #pragma once

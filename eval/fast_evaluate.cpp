@@ -19,8 +19,6 @@ void nextEpoch(EvalScratch& s) {
     }
 }
 
-bool isCrossing(const WindowBoard& wb, int32_t slot) { return wb.crossing[slot >> 6] >> (slot & 63) & 1; }
-
 BestScores higher(BestScores a, BestScores b) { return {std::max(a.own, b.own), std::max(a.opponent, b.opponent)}; }
 
 // Matched windows by rank and side.
@@ -76,8 +74,8 @@ Candidate candidateAt(const PackedTemplate& t, const WindowGeometry& g, int32_t 
     return {cell / BoardSide, cell % BoardSide, score, g.direction, 0, t.owner};
 }
 
-Candidate candidateOfPlace(const WindowBoard& wb, int32_t place, int32_t score) {
-    return candidateAt(packedTemplates[wb.templateOf[place >> 3]], windowGeometry()[place >> 3], place & 7, score);
+int32_t cellOfPlace(const WindowBoard& wb, int32_t place) {
+    return candidateCell(windowGeometry()[place >> 3], packedTemplates[wb.templateOf[place >> 3]], place & 7);
 }
 
 // The candidates scoring 40 and more, in generation order, straight into the
@@ -94,14 +92,17 @@ BestScores generateNamed(const WindowBoard& wb, EvalScratch& s) {
     uint8_t* const key = sortKeys(s.sort);
     int16_t* const place = s.sort.place.data();
     CrossingCandidate* const crossing = s.crossing.data();
+    const CrossingLines& lines = s.crossingLines;
     const auto& geometry = windowGeometry();
+    const int32_t crossingSlots = markCrossingLines(wb, s.crossingLines, s.crossingSlots);
     int32_t n = 0, c = 0;
     const uint32_t epoch = s.epoch;
     BestScores raised;
     for (int32_t k = 0; k <= LastCombiningRank; ++k) {
         const bool combining = combiningRank(k);
         forEachMatch(wb.matches[k][0], wb.matches[k][1], [&](int32_t w) {
-            const PackedTemplate t = packedTemplates[wb.templateOf[w]];
+            const uint8_t number = wb.templateOf[w];
+            const PackedTemplate t = packedTemplates[number];
             const int32_t first = n + 1;
             // All four offsets' records at once, whatever the count: those
             // past it lie beyond the list, which the next window or the
@@ -110,12 +111,15 @@ BestScores generateNamed(const WindowBoard& wb, EvalScratch& s) {
             n += t.count;
             if (!combining) return;
             const WindowGeometry g = geometry[w];
-            uint32_t crossed = 0;
-            for (int32_t e = 0; e < 4; ++e)
-                crossed |= static_cast<uint32_t>(isCrossing(wb, threatSlot(candidateCell(g, t, e), t.owner))) << e;
-            crossed &= (1u << t.count) - 1;
-            for (; crossed; crossed &= crossed - 1) {
-                const int32_t e = std::countr_zero(crossed), slot = threatSlot(candidateCell(g, t, e), t.owner);
+            // The candidates on crossing slots, in list order: the first cell highest.
+            const uint32_t bits = candidateBits[number];
+            for (uint32_t crossed = windowCrossings(lines, g) & bits; crossed;) {
+                const int32_t b = 31 - std::countl_zero(crossed);
+                crossed ^= 1u << b;
+                // The candidates before it, at most three, each two bits above
+                // the next: the product sums them into bits 10 and 11, no carry.
+                const int32_t e = static_cast<int32_t>((bits >> (b + 2)) * 0x555u >> 10 & 3);
+                const int32_t slot = threatSlot(g.origin + (5 - b / 2) * g.step, t.owner);
                 crossing[++c] = {first + e, 0, t.score};
                 const auto direction = static_cast<uint8_t>(g.direction);
                 if (s.slotEpoch[slot] != epoch) {
@@ -135,6 +139,7 @@ BestScores generateNamed(const WindowBoard& wb, EvalScratch& s) {
             }
         });
     }
+    clearCrossingLines(s.crossingLines, s.crossingSlots, crossingSlots);
     s.sort.count = n;
     s.crossingCount = c;
     return raised;
@@ -256,15 +261,15 @@ struct SortedReader {
 
     // Inline into the selection's walk: the plain sort, which hardly ever
     // takes over, stays out of line.
-    [[gnu::always_inline]] Candidate operator()(int32_t k) {
+    [[gnu::always_inline]] CellScore operator()(int32_t k) {
         if (!plain) {
             const int32_t place = sortedPlace(s.sort, k);
-            if (place != Counted) [[likely]] return candidateOfPlace(wb, place, scoreAt(s.sort, k));
+            if (place != Counted) [[likely]] return {cellOfPlace(wb, place), scoreAt(s.sort, k)};
         }
         return plainAt(k);
     }
 
-    [[gnu::noinline]] Candidate plainAt(int32_t k) {
+    [[gnu::noinline]] CellScore plainAt(int32_t k) {
         if (!plain) {
             plain = true;
             generateAll(wb, s);
@@ -281,7 +286,7 @@ struct SortedReader {
                 finalBelow = hi + 1;
             }
         }
-        return s.list[k];
+        return {s.list[k].x * BoardSide + s.list[k].y, s.list[k].score};
     }
 };
 

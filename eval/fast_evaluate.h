@@ -36,6 +36,10 @@ struct EvalScratch {
     std::array<int32_t, ThreatSlots> waiting{};
     std::array<uint8_t, ThreatSlots> waitingDirection{};
     std::vector<CrossingCandidate> crossing;  // 1..crossingCount, in list order
+    // The board's crossing slots by line, marked for one generation and all
+    // clear between, and the slots marked.
+    CrossingLines crossingLines{};
+    std::array<int16_t, ThreatSlots> crossingSlots{};
     int32_t crossingCount = 0;
     // A leaf's slots that its stone would change, counted as they would be.
     struct TouchedSlot {

@@ -29,25 +29,31 @@ inline bool admitCandidate(CandidateList& out, const Candidate& c) {
     out.push_back(Candidate{c.x, c.y, c.score});
     return true;
 }
+// What the selection reads of a candidate: its board index and its score.
+struct CellScore {
+    int32_t cell;
+    int32_t score;
+};
 // admitCandidate for a walk that reads the list highest score first, where a
 // later candidate on a chosen cell never raises it: a bit per cell says
 // whether the cell is chosen, instead of a walk over the chosen moves.
 struct ChosenCells {
     std::array<uint64_t, (BoardCells + 63) / 64> bits{};
-    bool operator()(CandidateList& out, const Candidate& c) {
-        const int32_t cell = c.x * BoardSide + c.y;
-        const uint64_t bit = uint64_t{1} << (cell & 63);
-        if (bits[cell >> 6] & bit) return false;
-        bits[cell >> 6] |= bit;
-        out.push_back(Candidate{c.x, c.y, c.score});
+    bool operator()(CandidateList& out, const CellScore& c) {
+        const uint64_t bit = uint64_t{1} << (c.cell & 63);
+        if (bits[c.cell >> 6] & bit) return false;
+        bits[c.cell >> 6] |= bit;
+        out.push_back(Candidate{c.cell / BoardSide, c.cell % BoardSide, c.score});
         return true;
     }
+    bool operator()(CandidateList& out, const Candidate& c) { return (*this)(out, CellScore{c.x * BoardSide + c.y, c.score}); }
 };
 // Writes the header and the chosen moves (x, y, score only) to out; returns the count.
 int32_t selectCandidates(const WorkingList& sorted, CandidateList& out);
 
 // The same walk over candidates 1..n read through at(k), which lets a caller
-// sort only as far as the walk reads, each admitted by admit(out, c).
+// sort only as far as the walk reads, each admitted by admit(out, c): at
+// gives a Candidate, or a CellScore for ChosenCells.
 template <typename At, typename Admit>
 int32_t selectCandidatesWith(int32_t n, At at, Admit admit, CandidateList& out) {
     out.assign(1, Candidate{});
@@ -55,7 +61,7 @@ int32_t selectCandidatesWith(int32_t n, At at, Admit admit, CandidateList& out) 
     const int32_t first = at(1).score;
     int32_t anchorScore = 0, count = 0;
     for (int32_t k = 1; k <= n; ++k) {
-        const Candidate& c = at(k);
+        const auto& c = at(k);
         const int32_t s = c.score;
         if (s >= LevelFour) {
         } else if (s >= LevelOpenThree) {

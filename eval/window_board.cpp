@@ -1,6 +1,7 @@
 #include "eval/window_board.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "eval/scoreboard.h"
 #include "templates/templates.h"
@@ -79,11 +80,11 @@ struct Tables {
                     WindowGeometry& g = geometry[w];
                     g.origin = static_cast<int16_t>(x0 * BoardSide + y0);
                     g.step = static_cast<int16_t>(directionDx[d] * BoardSide + directionDy[d]);
-                    g.direction = d;
+                    g.direction = static_cast<uint8_t>(d);
                     // The last of its six cells sits lowest in the line's word.
                     const int32_t shift = cellShift(lineTables.position[g.origin][d - 1] + 5);
-                    lineOfWindow[w] = lineOf[g.origin][d - 1];
-                    shiftOfWindow[w] = static_cast<uint8_t>(shift);
+                    lineOfWindow[w] = g.line = lineOf[g.origin][d - 1];
+                    shiftOfWindow[w] = g.shift = static_cast<uint8_t>(shift);
                     for (int32_t i = 0; i < 6; ++i) {
                         CellRun& run = runOf[g.origin + i * g.step][d - 1];
                         ++run.count;
@@ -120,8 +121,9 @@ void fileWindow(WindowBoard& wb, int32_t w, int32_t t) {
     MatchSet& set = wb.matches[p.rank][sideIndex(p.owner)];
     const int32_t word = w >> 6;
     set.words[word] ^= uint64_t{1} << (w & 63);
+    // Whether a word empties is too irregular to branch on.
     if (Sign > 0) set.nonEmpty |= 1u << word;
-    else if (!set.words[word]) set.nonEmpty &= ~(1u << word);
+    else set.nonEmpty = (set.nonEmpty & ~(1u << word)) | static_cast<uint32_t>(set.words[word] != 0) << word;
     set.windows += Sign;
     wb.candidates[p.rank] += Sign * p.count;
     if (!combiningRank(p.rank)) return;
@@ -202,6 +204,22 @@ bool makesFive(const WindowBoard& wb, Move move, int32_t side) {
         fives |= m & m >> 2 & m >> 4 & m >> 6 & m >> 8 & (uint64_t{0x1ff} << at) >> 8;
     }
     return fives != 0;
+}
+
+int32_t markCrossingLines(const WindowBoard& wb, CrossingLines& lines, std::array<int16_t, ThreatSlots>& slots) {
+    int32_t n = 0;
+    for (int32_t word = 0; word < CrossingWords; ++word)
+        for (uint64_t bits = wb.crossing[word]; bits; bits &= bits - 1) {
+            const int32_t slot = word * 64 + std::countr_zero(bits), c = slot >> 1;
+            slots[n++] = static_cast<int16_t>(slot);
+            for (int32_t d = 0; d < 4; ++d) lines[tables.lineOf[c][d]] |= uint64_t{1} << (tables.shiftOf[c][d] + (slot & 1));
+        }
+    return n;
+}
+
+void clearCrossingLines(CrossingLines& lines, const std::array<int16_t, ThreatSlots>& slots, int32_t n) {
+    for (int32_t i = 0; i < n; ++i)
+        for (int32_t d = 0; d < 4; ++d) lines[tables.lineOf[slots[i] >> 1][d]] = 0;
 }
 
 void loadWindowBoard(WindowBoard& wb, const Board& board) {

@@ -73,7 +73,9 @@ struct WindowBoard {
 struct WindowGeometry {
     int16_t origin;     // board index (x * 27 + y) of the first cell
     int16_t step;       // board index difference from one cell to the next
-    int32_t direction;  // 1..4
+    uint8_t direction;  // 1..4
+    uint8_t line;       // its line, whose word holds its key
+    uint8_t shift;      // of its key within the line's word
 };
 
 // Where each scanned window lies; slots never scanned are never read.
@@ -86,6 +88,21 @@ struct WindowChange {
 };
 constexpr int32_t WindowsPerCell = 24;  // at most: six positions in each of four directions
 constexpr int32_t MaxWindowChanges = WindowsPerCell;
+
+// Per line, its cells' crossing threat slots laid out as the line's word
+// lays out their codes: a cell's CellOwn slot at the low bit of its code,
+// its CellOpponent slot at the high bit.
+using CrossingLines = std::array<uint64_t, LineCount>;
+// Sets the bits of wb's crossing slots in lines, all clear before, and lists
+// the slots in slots; returns how many. Clearing the lines through them
+// leaves lines all clear again.
+int32_t markCrossingLines(const WindowBoard& wb, CrossingLines& lines, std::array<int16_t, ThreatSlots>& slots);
+void clearCrossingLines(CrossingLines& lines, const std::array<int16_t, ThreatSlots>& slots, int32_t n);
+// The crossing slots of the window at g as its key lays out its cells: the
+// candidates of a template on crossing slots are its candidateBits set here.
+inline uint32_t windowCrossings(const CrossingLines& lines, const WindowGeometry& g) {
+    return static_cast<uint32_t>(lines[g.line] >> g.shift) & 0xfff;
+}
 
 void loadWindowBoard(WindowBoard& wb, const Board& board);
 // Window w's key (its cell codes, the first highest), read off its line.

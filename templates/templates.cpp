@@ -9,6 +9,7 @@ int32_t templateCount = 0;
 std::array<int32_t, WindowIndexSize> windowIndex;
 std::array<PackedTemplate, TemplateSlots> packedTemplates;
 std::array<uint8_t, WindowIndexSize> packedWindowIndex;
+std::array<uint16_t, TemplateSlots> candidateBits;
 
 namespace {
 
@@ -179,6 +180,7 @@ int32_t buildTemplates() {
 
     for (int32_t key = 0; key < WindowIndexSize; ++key) packedWindowIndex[key] = static_cast<uint8_t>(windowIndex[key]);
     packedTemplates = {};
+    candidateBits = {};
     for (int32_t n = 1; n <= templateCount; ++n) {
         const Template& t = templates[n];
         PackedTemplate& p = packedTemplates[n];
@@ -186,7 +188,10 @@ int32_t buildTemplates() {
         while (rankScores[p.rank] != t.score) ++p.rank;
         p.owner = static_cast<uint8_t>(t.owner);
         p.count = static_cast<uint8_t>(t.emptyCount);
-        for (int32_t k = 1; k <= t.emptyCount; ++k) p.offset[k - 1] = static_cast<uint8_t>(t.emptyPos[k]);
+        for (int32_t k = 1; k <= t.emptyCount; ++k) {
+            p.offset[k - 1] = static_cast<uint8_t>(t.emptyPos[k]);
+            candidateBits[n] |= static_cast<uint16_t>(1u << (2 * (5 - t.emptyPos[k]) + (t.owner - CellOwn)));
+        }
     }
     return templateCount;
 }

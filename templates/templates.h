@@ -36,6 +36,10 @@ struct PackedTemplate {
 constexpr int32_t TemplateScoreRanks = 8;
 constexpr std::array<int32_t, TemplateScoreRanks> rankScores = {190, 180, 70, 60, 50, 40, 30, 20};
 extern std::array<PackedTemplate, TemplateSlots> packedTemplates;
+// Per template, its candidate offsets two bits per cell, the first cell
+// highest, as a window's key lays out its codes: the low bit of each for a
+// CellOwn template, the high bit for a CellOpponent one.
+extern std::array<uint16_t, TemplateSlots> candidateBits;
 // windowIndex in one byte per key (template numbers stay below 256), a
 // quarter of the cache lines for the search's lookups.
 extern std::array<uint8_t, WindowIndexSize> packedWindowIndex;

@@ -92,6 +92,23 @@ TEST(CandidateSort, PlacesEverySmallGeneratedListAsThePlainSortDoes) {
             }
 }
 
+// Every list of up to six records over four scores, two of them equal
+// keys' neighbours and one counted: short segments are sorted whole by the
+// order of their keys, and every order of three and four keys occurs.
+TEST(CandidateSort, PlacesEveryShortListAsThePlainSortDoes) {
+    CandidateSort cs;
+    constexpr int32_t alphabet[] = {40, 42, 50, 30};
+    for (int32_t n = 0; n <= 6; ++n) {
+        int32_t lists = 1;
+        for (int32_t i = 0; i < n; ++i) lists *= 4;
+        for (int32_t code = 0; code < lists; ++code) {
+            std::vector<int32_t> scores;
+            for (int32_t i = 0, c = code; i < n; ++i, c /= 4) scores.push_back(alphabet[c % 4]);
+            expectSameAsPlainSort(cs, scores, std::to_string(n) + " records, code " + std::to_string(code));
+        }
+    }
+}
+
 TEST(CandidateSort, EdgeCases) {
     const std::vector<std::vector<int32_t>> cases = {
         {},

@@ -76,6 +76,46 @@ TEST(WindowBoard, PlacingAndLiftingStonesMatchesAFreshLoad) {
     }
 }
 
+bool isCrossing(const WindowBoard& wb, int32_t slot) { return wb.crossing[slot >> 6] >> (slot & 63) & 1; }
+
+// The crossing slots as generation reads them, a window at a time off its
+// line, against the slots' own bits: every cell and side of every scanned
+// window, and each template's candidate offsets picked out by its bits.
+TEST(WindowBoard, CrossingLinesHoldEachWindowsCrossingSlots) {
+    EvalGame g;
+    std::mt19937 rng(11);
+    WindowBoard wb;
+    CrossingLines lines{};
+    std::array<int16_t, ThreatSlots> slots;
+    int32_t crossingCandidates = 0;
+    for (int32_t round = 0; round < 200; ++round) {
+        loadWindowBoard(wb, generatePosition(rng, static_cast<PositionKind>(round % 5)));
+        const int32_t n = markCrossingLines(wb, lines, slots);
+        for (int32_t w = 0; w < WindowSlots; ++w) {
+            const WindowGeometry& geometry = windowGeometry()[w];
+            if (!geometry.direction) continue;
+            const uint32_t cells = windowCrossings(lines, geometry);
+            for (int32_t i = 0; i < 6; ++i)
+                for (int32_t side = 0; side < 2; ++side)
+                    ASSERT_EQ(cells >> (2 * (5 - i) + side) & 1,
+                              isCrossing(wb, threatSlot(geometry.origin + i * geometry.step, CellOwn + side)))
+                        << "window " << w << " cell " << i;
+            const int32_t t = wb.templateOf[w];
+            const PackedTemplate& p = packedTemplates[t];
+            uint32_t offsets = 0;
+            for (int32_t e = 0; e < p.count; ++e) {
+                offsets |= 3u << 2 * (5 - p.offset[e]);
+                crossingCandidates += isCrossing(wb, threatSlot(candidateCell(geometry, p, e), p.owner));
+            }
+            const uint32_t ownerBits = t ? (p.owner == CellOwn ? 0x555u : 0xaaau) : 0;
+            ASSERT_EQ(candidateBits[t], offsets & ownerBits) << "template " << t;
+        }
+        clearCrossingLines(lines, slots, n);
+        ASSERT_EQ(lines, CrossingLines{}) << "round " << round;
+    }
+    EXPECT_GT(crossingCandidates, 1000);  // the positions do cross
+}
+
 TEST(FastEvaluation, MatchesThePlainEvaluation) {
     EvalGame plain, fast, leaf, placed;
     EvalScratch scratch;
