@@ -19,11 +19,11 @@ export const isLongTurn = (ms) => ms >= LONG_TURN_FROM_MS;
 export const ruleSetOf = (ms) => RULE_SETS[isLongTurn(ms) ? 1 : 0];
 
 // The label for a turn time: an offered one's own, or, for a time from an older link, the
-// time and the rule set it plays by.
+// time and the rule set it plays by, short enough for the list's box on a phone.
 export function turnLabel(ms) {
   const offered = RULE_SETS.find((r) => r.turnMs === ms);
   if (offered) return offered.label;
-  return `${ms / 1000} s a move (${isLongTurn(ms) ? 'long' : 'short'}-turn rules, from the link)`;
+  return `Link: ${ms / 1000} s, ${isLongTurn(ms) ? 'long' : 'short'}-turn rules`;
 }
 
 // The page's display choices: they change what is drawn, not how the brain plays.

@@ -45,6 +45,9 @@ test('opened as a file, the page says it must be served, and how', async () => {
   assert.match(text, /any static web server/);
   assert.doesNotMatch(await p.$eval('#brain-name', (e) => e.textContent), /Loading/);
   assert.doesNotMatch(await statusText(p), /Loading|Starting/);
+  // Nothing that cannot work is offered: no board, no review buttons, no settings.
+  assert.deepEqual(await p.$$eval('.board-wrap, .review, .side', (es) => es.map((e) => getComputedStyle(e).display)),
+    ['none', 'none', 'none']);
   await p.screenshot({ path: path.join(shots, 'opened-as-file.png') });
   await p.close();
 });

@@ -6,9 +6,9 @@ test('each turn time plays by the rule set of its side of 6 s, and says so', () 
   const cases = [
     [5000, 'Quick: short-turn rules (5 s a move)', 0],
     [30000, 'Deep: long-turn rules (30 s a move)', 1],
-    [200, '0.2 s a move (short-turn rules, from the link)', 0],
-    [5999, '5.999 s a move (short-turn rules, from the link)', 0],
-    [6000, '6 s a move (long-turn rules, from the link)', 1],
+    [200, 'Link: 0.2 s, short-turn rules', 0],
+    [5999, 'Link: 5.999 s, short-turn rules', 0],
+    [6000, 'Link: 6 s, long-turn rules', 1],
   ];
   for (const [ms, label, set] of cases) {
     assert.equal(turnLabel(ms), label, String(ms));
