@@ -23,10 +23,11 @@ constexpr int32_t windowStride[4] = {(1 * 22 + 0) * 4, (0 * 22 + 1) * 4, (1 * 22
 // at this shift.
 constexpr int32_t cellShift(int32_t p) { return 2 * (BoardSide - 1 - p); }
 
-// Each cell's line in every direction, and its position along it. Built on
-// its own: compile-time evaluation has a step limit per constant.
+// Each cell's line in every direction, and the shift of its code in the
+// line's word. Built on its own: compile-time evaluation has a step limit per
+// constant.
 struct LineTables {
-    std::array<std::array<uint8_t, 4>, BoardCells> lineOf{}, position{};  // by direction less one
+    std::array<std::array<uint8_t, 4>, BoardCells> lineOf{}, shiftOf{};  // by direction less one
     int32_t lines = 0;
 
     constexpr LineTables() {
@@ -42,7 +43,7 @@ struct LineTables {
                     if (pass == 0 && p == 0) lineStartingAt[c] = static_cast<uint8_t>(lines++);
                     if (pass == 0) continue;
                     lineOf[c][d - 1] = lineStartingAt[c - p * (directionDx[d] * BoardSide + directionDy[d])];
-                    position[c][d - 1] = static_cast<uint8_t>(p);
+                    shiftOf[c][d - 1] = static_cast<uint8_t>(cellShift(p));
                 }
         }
     }
@@ -54,9 +55,7 @@ static_assert(lineTables.lines == LineCount);
 struct Tables {
     std::array<WindowGeometry, WindowSlots> geometry{};
     std::array<bool, WindowSlots> scanned{};
-    std::array<uint8_t, WindowSlots> lineOfWindow{}, shiftOfWindow{};
-    std::array<std::array<uint8_t, 4>, BoardCells> lineOf{}, shiftOf{};  // of each cell, by direction less one
-    std::array<std::array<CellRun, 4>, BoardCells> runOf{};              // by direction less one
+    std::array<std::array<CellRun, 4>, BoardCells> runOf{};  // by direction less one
     // Per line, the low bit of each position whose coordinates that vary
     // along it lie in the largest playing area: the cells a five is counted on.
     std::array<uint64_t, LineCount> counted{};
@@ -64,12 +63,10 @@ struct Tables {
     constexpr Tables() {
         for (int32_t c = 0; c < BoardCells; ++c)
             for (int32_t d = 0; d < 4; ++d) {
-                lineOf[c][d] = lineTables.lineOf[c][d];
-                shiftOf[c][d] = static_cast<uint8_t>(cellShift(lineTables.position[c][d]));
                 const int32_t x = c / BoardSide, y = c % BoardSide;
                 const bool xIn = x >= PlayFirst && x <= MaxBoardSize, yIn = y >= PlayFirst && y <= MaxBoardSize;
                 if ((!directionDx[d + 1] || xIn) && (!directionDy[d + 1] || yIn))
-                    counted[lineOf[c][d]] |= uint64_t{1} << shiftOf[c][d];
+                    counted[lineTables.lineOf[c][d]] |= uint64_t{1} << lineTables.shiftOf[c][d];
             }
         for (int32_t x0 = 0; x0 <= 21; ++x0)
             for (int32_t y0 = 0; y0 <= 21; ++y0)
@@ -81,10 +78,10 @@ struct Tables {
                     g.origin = static_cast<int16_t>(x0 * BoardSide + y0);
                     g.step = static_cast<int16_t>(directionDx[d] * BoardSide + directionDy[d]);
                     g.direction = static_cast<uint8_t>(d);
-                    // The last of its six cells sits lowest in the line's word.
-                    const int32_t shift = cellShift(lineTables.position[g.origin][d - 1] + 5);
-                    lineOfWindow[w] = g.line = lineOf[g.origin][d - 1];
-                    shiftOfWindow[w] = g.shift = static_cast<uint8_t>(shift);
+                    // The last of its six cells, five positions on, sits lowest in the line's word.
+                    const int32_t shift = lineTables.shiftOf[g.origin][d - 1] - 2 * 5;
+                    g.line = lineTables.lineOf[g.origin][d - 1];
+                    g.shift = static_cast<uint8_t>(shift);
                     for (int32_t i = 0; i < 6; ++i) {
                         CellRun& run = runOf[g.origin + i * g.step][d - 1];
                         ++run.count;
@@ -103,9 +100,9 @@ constexpr bool runsUnbroken() {
         for (int32_t d = 0; d < 4; ++d)
             for (int32_t j = 0; j < tables.runOf[c][d].count; ++j) {
                 const int32_t w = tables.runOf[c][d].last - j * windowStride[d];
-                if (w < 0 || w >= WindowSlots || !tables.scanned[w] || tables.lineOfWindow[w] != tables.lineOf[c][d] ||
-                    tables.shiftOfWindow[w] != tables.runOf[c][d].shift + 2 * j)
-                    return false;
+                if (w < 0 || w >= WindowSlots || !tables.scanned[w]) return false;
+                const WindowGeometry& g = tables.geometry[w];
+                if (g.line != lineTables.lineOf[c][d] || g.shift != tables.runOf[c][d].shift + 2 * j) return false;
             }
     return true;
 }
@@ -143,11 +140,11 @@ void fileWindow(WindowBoard& wb, int32_t w, int32_t t) {
 using CellLines = std::array<uint64_t, 4>;
 CellLines linesAfter(const WindowBoard& wb, int32_t c, uint64_t change) {
     CellLines words;
-    for (int32_t d = 0; d < 4; ++d) words[d] = wb.lines[tables.lineOf[c][d]] + (change << tables.shiftOf[c][d]);
+    for (int32_t d = 0; d < 4; ++d) words[d] = wb.lines[lineTables.lineOf[c][d]] + (change << lineTables.shiftOf[c][d]);
     return words;
 }
 void storeLines(WindowBoard& wb, int32_t c, const CellLines& words) {
-    for (int32_t d = 0; d < 4; ++d) wb.lines[tables.lineOf[c][d]] = words[d];
+    for (int32_t d = 0; d < 4; ++d) wb.lines[lineTables.lineOf[c][d]] = words[d];
 }
 
 // Calls f(w, key, k) for each window w holding cell c, with its key read off
@@ -187,7 +184,8 @@ void refileChanged(WindowBoard& wb, int32_t c, const CellLines& words, uint32_t 
 const std::array<WindowGeometry, WindowSlots>& windowGeometry() { return tables.geometry; }
 
 uint32_t windowKey(const WindowBoard& wb, int32_t w) {
-    return wb.lines[tables.lineOfWindow[w]] >> tables.shiftOfWindow[w] & 0xfff;
+    const WindowGeometry& g = tables.geometry[w];
+    return wb.lines[g.line] >> g.shift & 0xfff;
 }
 
 bool makesFive(const WindowBoard& wb, Move move, int32_t side) {
@@ -196,7 +194,7 @@ bool makesFive(const WindowBoard& wb, Move move, int32_t side) {
     const uint64_t pattern = static_cast<uint64_t>(side) * LowBits;
     uint64_t fives = 0;
     for (int32_t d = 0; d < 4; ++d) {
-        const int32_t line = tables.lineOf[c][d], at = tables.shiftOf[c][d];
+        const int32_t line = lineTables.lineOf[c][d], at = lineTables.shiftOf[c][d];
         const uint64_t other = wb.lines[line] ^ pattern;
         // Positions holding side, the cell among them, where a five counts.
         const uint64_t m = (~(other | other >> 1) | uint64_t{1} << at) & tables.counted[line];
@@ -212,14 +210,15 @@ int32_t markCrossingLines(const WindowBoard& wb, CrossingLines& lines, std::arra
         for (uint64_t bits = wb.crossing[word]; bits; bits &= bits - 1) {
             const int32_t slot = word * 64 + std::countr_zero(bits), c = slot >> 1;
             slots[n++] = static_cast<int16_t>(slot);
-            for (int32_t d = 0; d < 4; ++d) lines[tables.lineOf[c][d]] |= uint64_t{1} << (tables.shiftOf[c][d] + (slot & 1));
+            for (int32_t d = 0; d < 4; ++d)
+                lines[lineTables.lineOf[c][d]] |= uint64_t{1} << (lineTables.shiftOf[c][d] + (slot & 1));
         }
     return n;
 }
 
 void clearCrossingLines(CrossingLines& lines, const std::array<int16_t, ThreatSlots>& slots, int32_t n) {
     for (int32_t i = 0; i < n; ++i)
-        for (int32_t d = 0; d < 4; ++d) lines[tables.lineOf[slots[i] >> 1][d]] = 0;
+        for (int32_t d = 0; d < 4; ++d) lines[lineTables.lineOf[slots[i] >> 1][d]] = 0;
 }
 
 void loadWindowBoard(WindowBoard& wb, const Board& board) {
@@ -231,7 +230,7 @@ void loadWindowBoard(WindowBoard& wb, const Board& board) {
     wb.crossing = {};
     for (int32_t c = 0; c < BoardCells; ++c)
         for (int32_t d = 0; d < 4; ++d)
-            wb.lines[tables.lineOf[c][d]] |= static_cast<uint64_t>(board.cells[c]) << tables.shiftOf[c][d];
+            wb.lines[lineTables.lineOf[c][d]] |= static_cast<uint64_t>(board.cells[c]) << lineTables.shiftOf[c][d];
     for (int32_t w = 0; w < WindowSlots; ++w) {
         wb.templateOf[w] = 0;
         if (!tables.scanned[w]) continue;
