@@ -4,22 +4,14 @@ import { SIZE } from './game.js';
 import { formatScore } from './report.js';
 import { cellHolder } from './spoken.js';
 import { createTapPreview, isTouchClick } from './tap-preview.js';
+import { el, cellCentre } from './svg.js';
 
-const NS = 'http://www.w3.org/2000/svg';
 const CELL = 32;
 const LEFT = 26;
 const TOP = 26;
 const PAD = 6;
-const cx = (x) => LEFT + x * CELL + CELL / 2;
-const cy = (y) => TOP + y * CELL + CELL / 2;
-
-function el(name, attrs = {}, parent = null, text = null) {
-  const e = document.createElementNS(NS, name);
-  for (const [k, v] of Object.entries(attrs)) e.setAttribute(k, v);
-  if (text !== null) e.textContent = text;
-  if (parent) parent.appendChild(e);
-  return e;
-}
+const cx = (x) => cellCentre(LEFT, CELL, x);
+const cy = (y) => cellCentre(TOP, CELL, y);
 
 export function createBoardView(svg, { onPlay }) {
   const defs = el('defs', {}, svg);

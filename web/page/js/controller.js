@@ -1,7 +1,7 @@
 // The manager: one game between the person and the brain, driven through a session.
 // No DOM here; the page renders `state` after every `onChange`.
 import { SIZE, cellIndex, isBrainMove, onBoard, replay, resultAfter } from './game.js';
-import { startLine, brainRequest, readMoveReply } from './protocol.js';
+import { startLine, greeting, brainRequest, readMoveReply } from './protocol.js';
 import { parseReport, parseProgress } from './report.js';
 import { createSession } from './session.js';
 import { DEFAULT_TURN_MS } from './share.js';
@@ -29,9 +29,7 @@ export function createController({ spawn, now, onChange = () => {} }) {
   const brainToMove = () => isBrainMove(st.moves.length, st.brainFirst);
 
   function greetBrain() {
-    session.send(startLine(st.size));
-    session.send(`INFO timeout_turn ${st.turnMs}`);
-    session.send('INFO timeout_match 0');
+    greeting(st.size, st.turnMs).forEach(session.send);
     session.send('ABOUT');
     brainTurnMs = st.turnMs;
     brainKnows = 0;

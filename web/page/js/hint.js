@@ -1,6 +1,6 @@
 // The hint: the same brain in a second worker, asked for the move it would play for the
 // person's side in a position. It plays nothing; the page shows the move.
-import { startLine, brainRequest, readMoveReply } from './protocol.js';
+import { greeting, brainRequest, readMoveReply } from './protocol.js';
 import { cellsOf } from './game.js';
 import { createSession } from './session.js';
 
@@ -35,9 +35,7 @@ export function createHint({ spawn, now, onChange = () => {} }) {
     else if (asked || session.failed) session.restart('a new hint');
     asked = { moves: position.moves.map(({ x, y }) => ({ x, y })), size: position.size };
     Object.assign(h, { phase: 'thinking', move: null, problem: null, key });
-    session.send(startLine(position.size));
-    session.send(`INFO timeout_turn ${position.turnMs}`);
-    session.send('INFO timeout_match 0');
+    greeting(position.size, position.turnMs).forEach(session.send);
     brainRequest({ moves: asked.moves, brainFirst: !position.brainFirst, brainKnows: 0, size: position.size }).forEach(session.send);
     onChange(h);
   }

@@ -10,6 +10,7 @@ import { createRecordPanel } from './record-panel.js';
 import { createScorePanel } from './score-panel.js';
 import { createHint } from './hint.js';
 import { brainMoveNews } from './spoken.js';
+import { copyText } from './clipboard.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -34,10 +35,7 @@ let view = null;            // moves shown while stepping through the game; null
 const scorePanel = createScorePanel($, { onClear: queueRender });
 createRecordPanel($, {
   game: () => st,
-  load: ({ brainFirst, size, moves }) => {
-    startGame({ brainFirst: brainFirst ?? chosenFirst ?? st.brainFirst, size, moves });
-    chosenFirst = null;
-  },
+  load: ({ brainFirst, size, moves }) => startGame({ brainFirst, size, moves }),
 });
 
 // For a look from the console or a test: the game as the page holds it.
@@ -52,6 +50,9 @@ function queueRender() {
 const who = (brain) => (brain ? 'brain' : 'you');
 const colourOf = (index) => (index % 2 === 0 ? 'black' : 'white');
 const yourColour = () => colourOf(st.brainFirst ? 1 : 0);
+const yourTurn = () => st.phase === 'you' && !controller.brainToMove();
+// The position as the hint is asked and keyed.
+const position = () => ({ moves: st.moves, brainFirst: st.brainFirst, size: st.size, turnMs: st.turnMs });
 
 // The live region says where the brain played, for those who cannot see the board.
 function statusText() {
@@ -182,19 +183,19 @@ function render() {
   const m = moves[shown - 1];
   // The overlay goes with the brain move on show; a finished game's is cleared.
   const showCandidates = $('show-considered').checked && m && m.brain && m.report && !(live && st.phase !== 'you');
-  const position = { moves: st.moves, brainFirst: st.brainFirst, size: st.size, turnMs: st.turnMs };
-  if (hint.state.key && (!live || hint.keyOf(position) !== hint.state.key)) hint.clear();
+  // A hint is for the live position: stepping back or any change of it clears the hint.
+  if (hint.state.key && (!live || hint.keyOf(position()) !== hint.state.key)) hint.clear();
   board.render({
     size: st.size,
     cells: live ? st.cells : cellsOf(moves, st.size),
     moves,
     yourColour: yourColour(),
-    canPlay: live ? st.phase === 'you' && !controller.brainToMove() : !isBrainMove(shown, st.brainFirst),
+    canPlay: live ? yourTurn() : !isBrainMove(shown, st.brainFirst),
     thinking: live && st.phase === 'thinking',
     numbers: $('show-numbers').checked,
     winLines: live && st.result && st.result.lines ? st.result.lines : [],
     candidates: showCandidates ? rankCandidates(m.report.candidates, m) : [],
-    hint: live && hint.state.phase === 'shown' ? hint.state.move : null,
+    hint: hint.state.phase === 'shown' ? hint.state.move : null,
   });
   renderStatus();
   renderConsidered(shown);
@@ -241,16 +242,20 @@ function chooseFirst(brainFirst) {
   else queueRender();
 }
 
-function newGame() {
-  startGame({ brainFirst: chosenFirst ?? st.brainFirst });
-  chosenFirst = null;
-}
+const newGame = () => startGame();
 
 // Every start of a game goes through here: a new game for the running score, the live end.
-function startGame(opts) {
+// Unless the start names its first player, the one chosen mid-game moves first.
+function startGame({ brainFirst, ...opts } = {}) {
   view = null;
-  controller.begin(opts);
+  controller.begin({ ...opts, brainFirst: brainFirst ?? chosenFirst ?? st.brainFirst });
+  chosenFirst = null;
   scorePanel.started(st.phase === 'over');
+}
+
+function undo() {
+  view = null;
+  controller.undo();
 }
 
 function renderReview(shown, n) {
@@ -260,7 +265,7 @@ function renderReview(shown, n) {
   $('review-at').textContent = n === 0 ? 'No moves yet' : shown === 0 ? `Start of the game (${n} moves)`
     : `Move ${shown} of ${n}${live ? '' : ' (reviewing)'}`;
   $('play-on').hidden = live;
-  $('hint').disabled = !(live && st.phase === 'you' && !controller.brainToMove()) || hint.state.phase === 'thinking';
+  $('hint').disabled = !(live && yourTurn()) || hint.state.phase === 'thinking';
   const h = hint.state;
   const text = h.phase === 'thinking' ? 'The brain is looking for your move…'
     : h.phase === 'shown' ? `Hint: the brain would play ${h.move.x},${h.move.y} for you (marked on the board).`
@@ -298,8 +303,7 @@ function chooseSize(size) {
   if (size === st.size) return;
   const playing = st.phase !== 'over' && st.moves.some((m) => !m.brain);
   if (playing && !window.confirm(`Start a new game on a ${size} x ${size} board? This game is dropped.`)) { queueRender(); return; }
-  startGame({ size, brainFirst: chosenFirst ?? st.brainFirst });
-  chosenFirst = null;
+  startGame({ size });
 }
 
 $('new-game').addEventListener('click', newGame);
@@ -308,9 +312,9 @@ for (const [id, action] of [['review-first', 'first'], ['review-back', 'back'], 
   $(id).addEventListener('click', () => review(action));
 }
 $('play-on').addEventListener('click', branchHere);
-$('hint').addEventListener('click', () => hint.ask({ moves: st.moves, brainFirst: st.brainFirst, size: st.size, turnMs: st.turnMs }));
-$('rematch-same').addEventListener('click', () => { chosenFirst = null; startGame({ brainFirst: st.brainFirst }); });
-$('rematch-swap').addEventListener('click', () => { chosenFirst = null; startGame({ brainFirst: !st.brainFirst }); });
+$('hint').addEventListener('click', () => hint.ask(position()));
+$('rematch-same').addEventListener('click', () => startGame({ brainFirst: st.brainFirst }));
+$('rematch-swap').addEventListener('click', () => startGame({ brainFirst: !st.brainFirst }));
 $('board-size').addEventListener('change', (e) => chooseSize(Number(e.target.value)));
 for (const r of RULE_SETS) {
   const o = document.createElement('option');
@@ -326,25 +330,22 @@ $('score-legend').replaceChildren(...SCORE_LEGEND.map(([kind, text]) => {
   li.textContent = text;
   return li;
 }));
-$('undo').addEventListener('click', () => { view = null; controller.undo(); });
+$('undo').addEventListener('click', undo);
 $('retry').addEventListener('click', () => controller.retry());
 for (const r of document.querySelectorAll('input[name=first]')) r.addEventListener('change', () => chooseFirst($('first-brain').checked));
 $('turn-time').addEventListener('change', (e) => controller.setTurnMs(Number(e.target.value)));
 $('show-numbers').addEventListener('change', queueRender);
 $('show-considered').addEventListener('change', queueRender);
 $('log-panel').addEventListener('toggle', () => renderLog(true));
-$('copy-link').addEventListener('click', async () => {
+$('copy-link').addEventListener('click', () => {
   const input = $('share-link');
-  try { await navigator.clipboard.writeText(input.value); } catch { input.select(); document.execCommand('copy'); }
-  $('copy-link').textContent = 'Copied';
-  setTimeout(() => { $('copy-link').textContent = 'Copy link'; }, 1500);
+  copyText($('copy-link'), input.value, 'Copy link', () => { input.select(); document.execCommand('copy'); return 'Copied'; });
 });
 $('share-link').addEventListener('focus', (e) => e.target.select());
 document.addEventListener('keydown', (e) => {
   if ((e.ctrlKey || e.metaKey) && e.key.toLowerCase() === 'z' && !e.target.closest('input, select, textarea')) {
     e.preventDefault();
-    view = null;
-    controller.undo();
+    undo();
   }
   // The arrows step through the game, except where they move the board's cursor or a control's value.
   const step = { ArrowLeft: 'back', ArrowRight: 'forward', Home: 'first', End: 'last' }[e.key];
@@ -354,7 +355,7 @@ document.addEventListener('keydown', (e) => {
   }
 });
 window.addEventListener('hashchange', () => {
-  if (location.hash !== writtenHash) { chosenFirst = null; startGame(decodeGame(location.hash)); }
+  if (location.hash !== writtenHash) startGame(decodeGame(location.hash));
 });
 
 // The clock in the status line, and the log while lines stream in.

@@ -3,6 +3,9 @@ import { SIZE, onBoard, cellIndex, isBrainMove } from './game.js';
 
 export const startLine = (size = SIZE) => `START ${size}`;
 
+// What a fresh brain is told before a game: the board, its turn time and no match clock.
+export const greeting = (size, turnMs) => [startLine(size), `INFO timeout_turn ${turnMs}`, 'INFO timeout_match 0'];
+
 // The line that asks for the brain's move, and the lines before it that bring the brain's
 // board up to `moves`. `brainKnows` is how many of `moves` the brain's board holds in order
 // (0 right after START, -1 when its board is no prefix of the game, as after an undo).

@@ -1,6 +1,7 @@
 // The game record panel: save the game as a .psq record, copy its moves, open or paste a
 // record or a move list. A bad one is named, and the game stays as it is.
 import { readGame, writeRecord, writeMoveList, brainFirstByNames } from './record.js';
+import { copyText } from './clipboard.js';
 
 // `game()`: { size, moves, brainFirst } as played; `load({ brainFirst, size, moves })`
 // starts the game read, brainFirst null when the record's names do not say.
@@ -18,17 +19,11 @@ export function createRecordPanel($, { game, load }) {
   }
 
   // Where the clipboard is refused, the text is put in the paste box, selected, to copy by hand.
-  async function copy(button, text, label) {
-    try {
-      await navigator.clipboard.writeText(text);
-      button.textContent = 'Copied';
-    } catch {
-      $('import-text').value = text;
-      $('import-text').select();
-      button.textContent = 'In the box below';
-    }
-    setTimeout(() => { button.textContent = label; }, 1500);
-  }
+  const copy = (button, text, label) => copyText(button, text, label, () => {
+    $('import-text').value = text;
+    $('import-text').select();
+    return 'In the box below';
+  });
 
   function read(text) {
     const r = readGame(text, game().size);

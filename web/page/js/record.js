@@ -6,7 +6,7 @@
 //   second player's name
 //   -1
 // A plain move list is the page's own coordinates, x,y from 0, one move a line.
-import { BOARD_SIZES, cellIndex, onBoard, resultAfter } from './game.js';
+import { BOARD_SIZES, onBoard, replay } from './game.js';
 
 const HEADER = /^Piskvorky (\d+)x(\d+), \d+:\d+, \d+$/;
 const RECORD_MOVE = /^(-?\d+),(-?\d+),(\d+)$/;
@@ -74,17 +74,12 @@ function readMoveList(lines, size) {
 
 // The first move that cannot be played: off the board, on a taken cell, or after a five.
 function checkMoves(moves, size) {
-  const cells = new Uint8Array(size * size);
-  let over = false;
-  for (const [i, m] of moves.entries()) {
-    if (over) return at(m.line, 'a move after the five');
-    if (!onBoard(m.x, m.y, size)) return at(m.line, `the stone ${m.shown} is off the ${size} x ${size} board`);
-    if (cells[cellIndex(m.x, m.y, size)]) return at(m.line, `the cell ${m.shown} is played twice`);
-    cells[cellIndex(m.x, m.y, size)] = (i % 2) + 1;
-    const result = resultAfter(cells, m, i, size);
-    over = Boolean(result && !result.draw);
-  }
-  return null;
+  const r = replay(moves, size);
+  if (!r.error) return null;
+  const m = moves[r.moves.length];
+  if (r.result && !r.result.draw) return at(m.line, 'a move after the five');
+  if (!onBoard(m.x, m.y, size)) return at(m.line, `the stone ${m.shown} is off the ${size} x ${size} board`);
+  return at(m.line, `the cell ${m.shown} is played twice`);
 }
 
 // Which side a record's names give the brain: true when it moved first, false when

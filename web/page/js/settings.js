@@ -4,7 +4,7 @@
 // longer time only lets a search run longer before the clock cuts it, which the brain
 // seldom needs, so the page offers one time for each rule set.
 
-export const LONG_TURN_FROM_MS = 6000;
+const LONG_TURN_FROM_MS = 6000;
 
 export const RULE_SETS = [
   { turnMs: 5000, label: 'Quick: short-turn rules (5 s a move)',
@@ -13,7 +13,7 @@ export const RULE_SETS = [
     says: 'Looks up to 19 moves ahead on fours and 13 on open threes, and drops weaker moves; slower, a second or more on a crowded board.' },
 ];
 
-export const isLongTurn = (ms) => ms >= LONG_TURN_FROM_MS;
+const isLongTurn = (ms) => ms >= LONG_TURN_FROM_MS;
 
 // The offered rule set a turn time plays by.
 export const ruleSetOf = (ms) => RULE_SETS[isLongTurn(ms) ? 1 : 0];

@@ -2,15 +2,7 @@
 // its column and its coordinates, and a second tap on that cell plays it; a tap elsewhere
 // moves the preview. A finger hides the cell it aims at, and on a phone a cell is a few
 // millimetres wide, so a single tap would too often play a neighbour.
-const NS = 'http://www.w3.org/2000/svg';
-
-function el(name, attrs, parent, text = null) {
-  const e = document.createElementNS(NS, name);
-  for (const [k, v] of Object.entries(attrs)) e.setAttribute(k, v);
-  if (text !== null) e.textContent = text;
-  parent.appendChild(e);
-  return e;
-}
+import { el, cellCentre } from './svg.js';
 
 // True for a click that came from a finger or a pen. A click a screen reader makes has no
 // pointer type, and plays at once as a mouse click does.
@@ -22,10 +14,8 @@ export function isTouchClick(event, lastPointerType) {
 // `geometry`: { left, top, cell, size } of the board's SVG, `size` cells a side. The bands
 // go under the stones (before `under`), the stone and its tag above them (before `over`).
 export function createTapPreview(svg, { under, over, geometry }) {
-  const bands = svg.insertBefore(document.createElementNS(NS, 'g'), under);
-  bands.setAttribute('class', 'preview-bands');
-  const mark = svg.insertBefore(document.createElementNS(NS, 'g'), over);
-  mark.setAttribute('class', 'preview');
+  const bands = el('g', { class: 'preview-bands' }, svg, null, under);
+  const mark = el('g', { class: 'preview' }, svg, null, over);
   let shown = null; // { x, y, moves }: the cell, and the move count it was shown at
 
   function clear() {
@@ -41,7 +31,7 @@ export function createTapPreview(svg, { under, over, geometry }) {
     mark.replaceChildren();
     el('rect', { x: left, y: top + y * cell, width: span, height: cell }, bands);
     el('rect', { x: left + x * cell, y: top, width: cell, height: span }, bands);
-    const cx = left + x * cell + cell / 2, cy = top + y * cell + cell / 2;
+    const cx = cellCentre(left, cell, x), cy = cellCentre(top, cell, y);
     el('circle', { class: `stone ${colour}`, cx, cy, r: cell * 0.42, 'data-x': x, 'data-y': y }, mark);
     // The tag sits two cells above the stone (below it on the top rows), clear of the finger.
     const text = `${x},${y}: tap again to play`;
@@ -68,6 +58,5 @@ export function createTapPreview(svg, { under, over, geometry }) {
     // After a render: a preview outlives no change of the position, and no turn of the brain.
     sync({ canPlay, moves }) { if (shown && (!canPlay || shown.moves !== moves)) clear(); },
     clear,
-    get cell() { return shown && { x: shown.x, y: shown.y }; },
   };
 }

@@ -12,6 +12,7 @@ import { performance } from 'node:perf_hooks';
 import { createController } from '../../page/js/controller.js';
 import { RULE_SETS } from '../../page/js/settings.js';
 import { createHint } from '../../page/js/hint.js';
+import { centre } from '../../page/js/game.js';
 import { scriptedMove } from './scripted-player.js';
 
 const argv = process.argv.slice(2);
@@ -24,7 +25,7 @@ const MOVE_CAP = 120;
 
 // Openings, from the centre: the player's first stone when it moves first; its reply to
 // the brain's centre stone when the brain moves first.
-const C = Math.floor(SIZE / 2);
+const C = centre(SIZE);
 const OPENINGS = [
   ...[[0, 0], [-5, -5], [2, -3], [-7, 5], [-1, 0], [5, 5], [-3, 2]].map((m) => ({ brainFirst: false, first: m })),
   ...[[-1, -1], [1, 0], [-2, 2], [0, 1]].map((m) => ({ brainFirst: true, first: m })),

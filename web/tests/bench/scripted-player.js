@@ -1,7 +1,7 @@
 // A fixed, deterministic opponent for the brain in the bench of page games: it completes
 // its own five, blocks the brain's, and otherwise plays the cell next to the stones that
 // makes its longest run or blocks the brain's longest, the first such cell in reading order.
-import { cellIndex, onBoard } from '../../page/js/game.js';
+import { cellIndex, centre, onBoard } from '../../page/js/game.js';
 
 const DIRECTIONS = [[1, 0], [0, 1], [1, 1], [1, -1]];
 
@@ -44,6 +44,5 @@ export function scriptedMove(cells, size, own) {
     }
   }
   if (best) return { x: best.x, y: best.y };
-  const c = Math.floor(size / 2);
-  return { x: c, y: c };
+  return { x: centre(size), y: centre(size) };
 }

@@ -57,3 +57,5 @@ export const movesListed = (p) => p.$$eval('#moves li', (ls) => ls.map((l) => `$
 export const listedCount = (p, n) => p.waitForFunction((k) => document.querySelectorAll('#moves li').length === k, {}, n);
 export const click = (p, x, y) => p.click(`.hits rect[data-x="${x}"][data-y="${y}"]`);
 export const exchange = (p) => p.evaluate(() => window.__test.exchange.slice());
+// The lines the page sent from exchange entry `from` on.
+export const sentSince = async (p, from) => (await exchange(p)).slice(from).filter((e) => e.dir === 'send').map((e) => e.line);

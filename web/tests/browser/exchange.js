@@ -1,5 +1,6 @@
 // Watching the page's exchange with the brain from inside the browser, and judging the
 // brain's replies on a board of the test's own, built from the lines the page sent.
+import assert from 'node:assert/strict';
 
 // Runs in the page before its scripts: every worker's lines both ways, with the page's
 // clock (0 = the start of navigation), and a main-thread heartbeat every 10 ms.
@@ -56,4 +57,14 @@ export function judgeReplies(exchange) {
     }
   }
   return out;
+}
+
+// Every move the brain made in `exchange` is legal and, when `timed`, came within its turn time.
+export function assertRepliesSound(exchange, { timed = true } = {}) {
+  const replies = judgeReplies(exchange);
+  for (const r of replies) {
+    assert.equal(r.problem, null, `${r.request} -> ${r.reply}`);
+    if (timed) assert.ok(r.elapsed <= r.turnMs, `${r.request} -> ${r.reply} took ${r.elapsed.toFixed(0)} ms, over ${r.turnMs} ms`);
+  }
+  return replies;
 }

@@ -6,8 +6,8 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { judgeReplies } from './exchange.js';
-import { startBrowser, phase, statusText, stones, movesListed, listedCount, click, exchange } from './chromium.js';
+import { assertRepliesSound } from './exchange.js';
+import { startBrowser, phase, statusText, stones, movesListed, listedCount, click, exchange, sentSince } from './chromium.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../../..');
@@ -40,26 +40,11 @@ const open = (hash) => chrome.open(page, hash);
 const notThinking = (p, timeout = 15000) =>
   p.waitForFunction(() => document.getElementById('status').dataset.phase !== 'thinking', { timeout });
 
-// Every move the brain made on `p` is legal and came within its turn time.
-async function assertRepliesSound(p) {
-  const replies = judgeReplies(await exchange(p));
-  for (const r of replies) {
-    assert.equal(r.problem, null, `${r.request} -> ${r.reply}`);
-    assert.ok(r.elapsed <= r.turnMs, `${r.request} -> ${r.reply} took ${r.elapsed.toFixed(0)} ms, over ${r.turnMs} ms`);
-  }
-  return replies;
-}
-
 // The person's next cell: the first free one of LOSING_CELLS, then any free one.
 function freeCell(taken) {
   const t = new Set(taken);
   const all = [...Array(400).keys()].map((i) => [i % 20, 19 - Math.floor(i / 20)]);
   return [...LOSING_CELLS, ...all].find(([x, y]) => !t.has(`${x},${y}`));
-}
-
-// The lines the page sent from exchange entry `from` on.
-async function sentSince(p, from) {
-  return (await exchange(p)).slice(from).filter((e) => e.dir === 'send').map((e) => e.line);
 }
 
 test('the page opens and the brain answers; time to its first answer', async () => {
@@ -98,7 +83,7 @@ test('a whole game by clicking, to its end', async () => {
   assert.match(await statusText(page), /wins|Draw/);
   assert.ok((await page.$$('.win line')).length >= 1, 'the winning line is drawn');
   assert.ok((await page.$$('.win circle')).length >= 5, 'its stones are ringed');
-  const replies = await assertRepliesSound(page);
+  const replies = assertRepliesSound(await exchange(page));
   assert.equal(replies.filter((r) => r.w === 1 && r.request.startsWith('TURN')).length, played);
   // The finished game takes no more stones.
   const placed = await stones(page);
@@ -123,7 +108,7 @@ test('a phone-sized screen shows the finished game and takes taps', async () => 
   await phone.tap('.hits rect[data-x="9"][data-y="9"]'); // a first tap shows the stone, a second plays it
   await phone.tap('.hits rect[data-x="9"][data-y="9"]');
   await phone.waitForFunction(() => document.querySelectorAll('.stones circle').length === 2);
-  await assertRepliesSound(phone);
+  assertRepliesSound(await exchange(phone));
   await phone.close();
   await page.bringToFront(); // a page in the background gets no animation frames
 });
@@ -143,7 +128,7 @@ test('undo takes back the brain\'s winning move and the person\'s; the position 
   const position = [...left.map((m) => m.replace(/,you$/, ',2').replace(/,brain$/, ',1')), `${cell[0]},${cell[1]},2`];
   assert.deepEqual(await sentSince(page, from), ['START 20', 'BOARD', ...position, 'DONE']);
   assert.equal((await movesListed(page)).length, left.length + 2);
-  await assertRepliesSound(page);
+  assertRepliesSound(await exchange(page));
 });
 
 test('a reload restores the shared game, and the brain picks it up', async () => {
@@ -163,7 +148,7 @@ test('a reload restores the shared game, and the brain picks it up', async () =>
     assert.deepEqual(sent.slice(sent.indexOf('BOARD')), ['BOARD',
       ...before.map((m) => m.replace(/,you$/, ',2').replace(/,brain$/, ',1')), `${cell[0]},${cell[1]},2`, 'DONE']);
   }
-  await assertRepliesSound(page);
+  assertRepliesSound(await exchange(page));
 });
 
 test('the person\'s six in a row wins (freestyle), from a shared link', async () => {
@@ -192,7 +177,7 @@ test('the page stays responsive while the brain thinks, and shows what it consid
   const stillThinking = (await phase(page)) === 'thinking';
   await page.screenshot({ path: path.join(shots, 'thinking.png') });
   await notThinking(page, 10000);
-  const replies = await assertRepliesSound(page);
+  const replies = assertRepliesSound(await exchange(page));
   const think = replies[replies.length - 1];
   const beats = await page.evaluate((a, b) => window.__test.beats.filter((t) => t >= a && t <= b), think.sentAt, think.at);
   const gaps = beats.slice(1).map((t, i) => t - beats[i]);
@@ -234,6 +219,6 @@ test('new game while the brain thinks: a new brain, an empty board, play goes on
   assert.equal(await page.evaluate(() => window.__test.workers()), 2);
   await click(page, 9, 9);
   await listedCount(page, 2);
-  const replies = await assertRepliesSound(page);
+  const replies = assertRepliesSound(await exchange(page));
   assert.equal(replies[replies.length - 1].w, 2);
 });

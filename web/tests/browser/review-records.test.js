@@ -8,8 +8,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { judgeReplies } from './exchange.js';
-import { startBrowser, phase, stones, movesListed, listedCount, click, exchange } from './chromium.js';
+import { assertRepliesSound } from './exchange.js';
+import { startBrowser, phase, stones, movesListed, listedCount, click, exchange, sentSince } from './chromium.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../../..');
@@ -43,12 +43,6 @@ const stonesShown = (n) => page.waitForFunction((k) => document.querySelectorAll
 const text = (sel) => page.$eval(sel, (e) => (e.hidden ? '' : e.textContent));
 // Whether the element is drawn at all: a style rule can show what has the hidden attribute.
 const shown = (sel) => page.$eval(sel, (e) => e.checkVisibility());
-
-function assertRepliesSound(ex) {
-  const replies = judgeReplies(ex);
-  for (const r of replies) assert.equal(r.problem, null, `${r.request} -> ${r.reply}`);
-  return replies;
-}
 
 // The person's cells on an n x n board: five apart, so that the brain meets no threat.
 function personCell(taken, n) {
@@ -89,7 +83,7 @@ test('a whole game on 15 x 15, a review through it, and a branch from its middle
   const ex = await exchange(page);
   assert.ok(ex.some((e) => e.dir === 'send' && e.line === 'START 15'));
   assert.ok(!ex.some((e) => e.dir === 'recv' && e.line.startsWith('ERROR')), 'the brain took START 15');
-  assertRepliesSound(ex);
+  assertRepliesSound(ex, { timed: false });
   assert.match(await text('#status-text'), /wins|Draw/);
   assert.notEqual(await text('#game-over'), '', 'the rematch buttons are offered');
   assert.notEqual(await text('#score'), scoreBefore, 'the running score counts the game');
@@ -128,10 +122,10 @@ test('a whole game on 15 x 15, a review through it, and a branch from its middle
   await click(page, ...cell.split(',').map(Number));
   await listedCount(page, 6);
   assert.deepEqual((await movesListed(page)).slice(0, 5), [...whole.slice(0, 4), `${cell},you`]);
-  const sent = (await exchange(page)).slice(from).filter((e) => e.dir === 'send').map((e) => e.line);
+  const sent = await sentSince(page, from);
   assert.deepEqual(sent, ['START 15', 'BOARD', ...whole.slice(0, 4).map((m) => m.replace(/,you$/, ',2').replace(/,brain$/, ',1')), `${cell},2`, 'DONE']);
   assert.equal(await text('#review-at'), 'Move 6 of 6');
-  assertRepliesSound(await exchange(page));
+  assertRepliesSound(await exchange(page), { timed: false });
   // The size survives a reload, with the new line.
   const line = await movesListed(page);
   await page.reload({ waitUntil: 'domcontentloaded' });
@@ -206,7 +200,7 @@ test('a record saved and opened again gives the same game; a bad one leaves the 
   });
   assert.deepEqual((await movesListed(page)).slice(0, 4), ['0,0,brain', '18,18,you', '1,1,brain', '18,17,you']);
   assert.equal(await text('#record-problem'), '');
-  assertRepliesSound(await exchange(page));
+  assertRepliesSound(await exchange(page), { timed: false });
 });
 
 test('the two rule sets play the same opening differently', async () => {
@@ -219,7 +213,7 @@ test('the two rule sets play the same opening differently', async () => {
     await playAndWait([10, 10]);
     await playAndWait([10, 9]);
     reply[time] = (await movesListed(page))[3];
-    assertRepliesSound(await exchange(page));
+    assertRepliesSound(await exchange(page), { timed: false });
   }
   console.log(`the brain's second move after 10,10 and 10,9: quick ${reply['5000']}, deep ${reply['30000']}`);
   assert.notEqual(reply['5000'], reply['30000']);
@@ -266,7 +260,7 @@ test('on a phone, the tap preview plays on a 15 x 15 board', async () => {
   assert.deepEqual(await stones(phone), []);
   await phone.tap('.hits rect[data-x="14"][data-y="14"]');
   await phone.waitForFunction(() => document.querySelectorAll('.stones circle').length === 2);
-  assertRepliesSound(await exchange(phone));
+  assertRepliesSound(await exchange(phone), { timed: false });
   await phone.close();
   await page.bringToFront();
 });
