@@ -60,6 +60,10 @@ void info(GameState& game, std::string_view line) {
         game.matchTime = readNumber(fieldOf(line, ' ', 3));
         if (game.matchTime == 0) game.matchTime = 10000000;
         sendMessage(game, "timeout_match: " + std::to_string(game.matchTime));
+    } else if (key == "rule") {
+        game.rule = ruleFromInfo(readNumber(fieldOf(line, ' ', 3)));
+        // Freestyle says nothing, so that its output stays as it always was.
+        if (game.rule != Rule::Freestyle) sendMessage(game, "rule: " + std::string(ruleName(game.rule)));
     }
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/rule.h"
+
 struct Platform;
 
 // Cell codes: two bits each, so six cells index the window table.
@@ -94,6 +96,10 @@ struct GameState {
     int32_t minimaxCount = 0;
     int32_t scoreBoardCount = 0;
     int32_t maxPlySeen = 0;
+    // The rule of INFO rule, kept until the next one; and, as each move is
+    // asked for, which side is black: CellOwn or CellOpponent.
+    Rule rule = Rule::Freestyle;
+    int32_t blackSide = CellOwn;
 
     // Console, clock, pause and random source; never null once the loop runs.
     Platform* platform = nullptr;

@@ -1,0 +1,135 @@
+// Renju's forbidden moves for black: an overline, two fours at once, or two
+// open threes at once, unless the same stone makes an exact five. A three is
+// open only if the stone that makes it a straight four may itself be played,
+// so the test recurses on the board with the stones it supposes placed.
+#include <array>
+
+#include "rules/line_steps.h"
+#include "rules/rules.h"
+
+namespace {
+
+// Stones supposed placed at once, and cells tested in one question: far more
+// than any real position asks (a three's completion seldom needs a second
+// level), so that a crafted board cannot make the test run away. Past either,
+// a cell counts as allowed.
+constexpr int32_t MaxSupposed = 16;
+constexpr int32_t MaxTests = 4096;
+
+// The board as black would see it with the supposed stones on it.
+struct View {
+    const Board& board;
+    int32_t size, black;
+    std::array<int32_t, MaxSupposed> supposed{};
+    int32_t count = 0;
+    int32_t tests = 0;
+
+    bool supposedAt(int32_t index) const {
+        for (int32_t i = 0; i < count; ++i)
+            if (supposed[i] == index) return true;
+        return false;
+    }
+    bool blackAt(int32_t x, int32_t y) const {
+        if (!inPlayingArea(x, y, size)) return false;
+        const int32_t index = Board::index(x, y);
+        return board.cells[index] == black || supposedAt(index);
+    }
+    bool emptyAt(int32_t x, int32_t y) const {
+        return inPlayingArea(x, y, size) && board.at(x, y) == CellEmpty && !supposedAt(Board::index(x, y));
+    }
+};
+
+// Black stones in a row through (x, y) along s, (x, y) counted as one.
+int32_t runThrough(const View& v, int32_t x, int32_t y, LineStep s) {
+    int32_t n = 1;
+    for (int32_t k = 1; v.blackAt(x + k * s.dx, y + k * s.dy); ++k) ++n;
+    for (int32_t k = 1; v.blackAt(x - k * s.dx, y - k * s.dy); ++k) ++n;
+    return n;
+}
+
+// The first cell past the run through m, going by sign along s.
+Move pastRun(const View& v, Move m, LineStep s, int32_t sign) {
+    int32_t k = 1;
+    while (v.blackAt(m.x + sign * k * s.dx, m.y + sign * k * s.dy)) ++k;
+    return {m.x + sign * k * s.dx, m.y + sign * k * s.dy};
+}
+
+bool makesExactFive(const View& v, Move e, LineStep s) { return v.emptyAt(e.x, e.y) && runThrough(v, e.x, e.y, s) == 5; }
+
+// Fours through the black stone on m along s: each empty cell that would make
+// exactly five with it, but a straight four (two such cells around four in a
+// row) is one four.
+int32_t foursThrough(const View& v, Move m, LineStep s) {
+    const int32_t cells = makesExactFive(v, pastRun(v, m, s, -1), s) + makesExactFive(v, pastRun(v, m, s, 1), s);
+    return cells == 2 && runThrough(v, m.x, m.y, s) == 4 ? 1 : cells;
+}
+
+// Four in a row through m along s, each end an empty cell that makes exactly five.
+bool straightFour(const View& v, Move m, LineStep s) {
+    return runThrough(v, m.x, m.y, s) == 4 && makesExactFive(v, pastRun(v, m, s, -1), s) &&
+           makesExactFive(v, pastRun(v, m, s, 1), s);
+}
+
+Foul foulOf(View& v, Move m);
+
+// An open three through the black stone on m along s: a stone at one end of
+// its run would make a straight four, and may be played.
+bool openThreeThrough(View& v, Move m, LineStep s) {
+    for (int32_t sign : {-1, 1}) {
+        const Move e = pastRun(v, m, s, sign);
+        if (!v.emptyAt(e.x, e.y) || v.count == MaxSupposed) continue;
+        v.supposed[v.count++] = Board::index(e.x, e.y);
+        const bool four = straightFour(v, m, s);
+        --v.count;
+        if (four && foulOf(v, e) == Foul::None) return true;
+    }
+    return false;
+}
+
+// Too few black stones near m for any forbidden shape: two lines with two
+// stones each within four cells, or one line with four.
+bool plainlyAllowed(const View& v, Move m) {
+    int32_t busyLines = 0;
+    for (const LineStep s : LineSteps) {
+        int32_t near = 0;
+        for (int32_t k = 1; k <= 4; ++k)
+            near += v.blackAt(m.x + k * s.dx, m.y + k * s.dy) + v.blackAt(m.x - k * s.dx, m.y - k * s.dy);
+        if (near >= 4) return false;
+        busyLines += near >= 2;
+    }
+    return busyLines < 2;
+}
+
+Foul foulOf(View& v, Move m) {
+    if (plainlyAllowed(v, m) || v.count == MaxSupposed || ++v.tests > MaxTests) return Foul::None;
+    v.supposed[v.count++] = Board::index(m.x, m.y);
+    bool five = false, overline = false;
+    for (const LineStep s : LineSteps) {
+        const int32_t run = runThrough(v, m.x, m.y, s);
+        five |= run == 5;
+        overline |= run > 5;
+    }
+    Foul foul = Foul::None;
+    if (!five) {
+        std::array<int32_t, 4> fours{};
+        for (int32_t d = 0; d < 4; ++d) fours[d] = foursThrough(v, m, LineSteps[d]);
+        if (overline) foul = Foul::Overline;
+        else if (fours[0] + fours[1] + fours[2] + fours[3] >= 2) foul = Foul::DoubleFour;
+        else {
+            // A line that holds a four is not also counted as a three.
+            int32_t threes = 0;
+            for (int32_t d = 0; d < 4 && threes < 2; ++d) threes += fours[d] == 0 && openThreeThrough(v, m, LineSteps[d]);
+            if (threes >= 2) foul = Foul::DoubleThree;
+        }
+    }
+    --v.count;
+    return foul;
+}
+
+}  // namespace
+
+Foul renjuFoul(const Board& board, int32_t size, Move m, int32_t black) {
+    if (!inPlayingArea(m.x, m.y, size) || board.at(m.x, m.y) != CellEmpty) return Foul::None;
+    View v{board, size, black};
+    return foulOf(v, m);
+}

@@ -1,0 +1,28 @@
+// What wins under each rule, and under renju which moves black may not play.
+// The one home of the rules: the search, the protocol, the referee and the
+// page all ask here.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "protocol/game_state.h"
+#include "rules/rule.h"
+
+// Whether a stone of code side on m wins under rule, judged on the four
+// lines through m as if m held it, whatever it holds now. black: the stone is
+// the first player's. Only cells of the size x size playing area count.
+bool winsAt(const Board& board, int32_t size, Move m, int32_t side, bool black, Rule rule);
+
+enum class Foul : int32_t { None, DoubleThree, DoubleFour, Overline };
+
+// Under renju, why black (the stones of code black) may not play the empty
+// cell m, or None when it may: an exact five is always allowed.
+Foul renjuFoul(const Board& board, int32_t size, Move m, int32_t black);
+
+// "double three", "double four", "overline"; "" for None.
+std::string_view foulName(Foul foul);
+
+// The first player is black: the side to move is black when both sides have
+// as many stones on the board.
+bool ownIsBlack(const Board& board, int32_t size);
