@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <cstring>
 
 #include "eval/scoreboard.h"
 #include "templates/templates.h"
@@ -110,28 +112,68 @@ static_assert(runsUnbroken());
 constexpr int32_t DeadSlot = 3;  // the window at 0,0 in direction 4
 static_assert(!tables.scanned[DeadSlot]);
 
+// Writes to a window board, straight through.
+struct PlainWrites {
+    template <typename T>
+    void operator()(T& field, T value) const {
+        field = value;
+    }
+    template <typename T, typename U>
+    void operator()(T& first, T a, U& second, U b) const {
+        first = a, second = b;
+    }
+};
+// Writes to a window board that log the eight bytes at each place first.
+// Those past a narrow field belong to the board too: the log is kept after
+// all it restores, and every write while a placing lasts is logged.
+struct LoggedWrites {
+    unsigned char* base;
+    LoggedBytes* next;
+    template <typename T>
+    void operator()(T& field, T value) {
+        unsigned char* at = reinterpret_cast<unsigned char*>(&field);
+        std::memcpy(&next->bytes, at, sizeof next->bytes);
+        next->offset = static_cast<uint32_t>(at - base);
+        ++next;
+        field = value;
+    }
+    // Two fields within eight bytes of the first, logged once.
+    template <typename T, typename U>
+    void operator()(T& first, T a, U& second, U b) {
+        (*this)(first, a);
+        second = b;
+    }
+};
+// The most one placing logs: its cell, four lines, and for each of its
+// windows the template and two filings of three writes and two a candidate.
+constexpr uint32_t MaxLoggedWrites = 1 + 4 + WindowsPerCell * (1 + 2 * (3 + 2 * 4));
+static_assert(offsetof(MatchSet, windows) == offsetof(MatchSet, nonEmpty) + 4, "logged together");
+// A log never keeps more than this: past it, it starts afresh.
+constexpr uint32_t LogLimit = 1u << 20;
+
 // Files window w, whose template is t, in (Sign 1) or out (Sign -1) of the
 // match sets and the threat counts.
-template <int32_t Sign>
-void fileWindow(WindowBoard& wb, int32_t w, int32_t t) {
+template <int32_t Sign, typename Write>
+void fileWindow(WindowBoard& wb, int32_t w, int32_t t, Write& write) {
     const PackedTemplate& p = packedTemplates[t];
     MatchSet& set = wb.matches[p.rank][sideIndex(p.owner)];
     const int32_t word = w >> 6;
-    set.words[word] ^= uint64_t{1} << (w & 63);
+    const uint64_t words = set.words[word] ^ uint64_t{1} << (w & 63);
+    write(set.words[word], words);
     // Whether a word empties is too irregular to branch on.
-    if (Sign > 0) set.nonEmpty |= 1u << word;
-    else set.nonEmpty = (set.nonEmpty & ~(1u << word)) | static_cast<uint32_t>(set.words[word] != 0) << word;
-    set.windows += Sign;
-    wb.candidates[p.rank] += Sign * p.count;
+    const uint32_t nonEmpty = Sign > 0 ? set.nonEmpty | 1u << word
+                                       : (set.nonEmpty & ~(1u << word)) | static_cast<uint32_t>(words != 0) << word;
+    write(set.nonEmpty, nonEmpty, set.windows, set.windows + Sign);
+    write(wb.candidates[p.rank], wb.candidates[p.rank] + Sign * p.count);
     if (!combiningRank(p.rank)) return;
     const uint32_t unit = threatUnit(p.rank - FirstCombiningRank, Sign);
     forEachThreat(tables.geometry[w], p, [&](int32_t slot, int32_t d) {
         ThreatCounts& byDirection = wb.threats[slot];
-        byDirection[d] += unit;
+        write(byDirection[d], byDirection[d] + unit);
         // Set afresh every time: whether the directions changed is too irregular to branch on.
         const uint64_t bit = uint64_t{1} << (slot & 63);
         const uint64_t crossing = threatDirections(byDirection) >= 2 ? bit : 0;
-        wb.crossing[slot >> 6] = (wb.crossing[slot >> 6] & ~bit) | crossing;
+        write(wb.crossing[slot >> 6], (wb.crossing[slot >> 6] & ~bit) | crossing);
     });
 }
 
@@ -143,8 +185,9 @@ CellLines linesAfter(const WindowBoard& wb, int32_t c, uint64_t change) {
     for (int32_t d = 0; d < 4; ++d) words[d] = wb.lines[lineTables.lineOf[c][d]] + (change << lineTables.shiftOf[c][d]);
     return words;
 }
-void storeLines(WindowBoard& wb, int32_t c, const CellLines& words) {
-    for (int32_t d = 0; d < 4; ++d) wb.lines[lineTables.lineOf[c][d]] = words[d];
+template <typename Write>
+void storeLines(WindowBoard& wb, int32_t c, const CellLines& words, Write& write) {
+    for (int32_t d = 0; d < 4; ++d) write(wb.lines[lineTables.lineOf[c][d]], words[d]);
 }
 
 // Calls f(w, key, k) for each window w holding cell c, with its key read off
@@ -167,15 +210,16 @@ void forEachCellWindow(int32_t c, const CellLines& words, F f) {
 
 // Files the windows of cell c that changed (bit k for its k-th window) by
 // their keys in words, the cell's lines as they now stand.
-void refileChanged(WindowBoard& wb, int32_t c, const CellLines& words, uint32_t changed) {
+template <typename Write>
+void refileChanged(WindowBoard& wb, int32_t c, const CellLines& words, uint32_t changed, Write& write) {
     for (; changed; changed &= changed - 1) {
         const int32_t k = __builtin_ctz(changed), d = k >> 3, j = k & 7;
         const CellRun run = tables.runOf[c][d];
         const int32_t w = run.last - j * windowStride[d];
         const uint8_t t = packedWindowIndex[words[d] >> (run.shift + 2 * j) & 0xfff], old = wb.templateOf[w];
-        wb.templateOf[w] = t;
-        if (old) fileWindow<-1>(wb, w, old);
-        if (t) fileWindow<1>(wb, w, t);
+        write(wb.templateOf[w], t);
+        if (old) fileWindow<-1>(wb, w, old, write);
+        if (t) fileWindow<1>(wb, w, t, write);
     }
 }
 
@@ -222,6 +266,9 @@ void clearCrossingLines(CrossingLines& lines, const std::array<int16_t, ThreatSl
 }
 
 void loadWindowBoard(WindowBoard& wb, const Board& board) {
+    PlainWrites write;
+    wb.log.used = 0;
+    wb.log.frames.clear();
     wb.board = board;
     wb.lines = {};
     wb.matches = {};
@@ -235,7 +282,7 @@ void loadWindowBoard(WindowBoard& wb, const Board& board) {
         wb.templateOf[w] = 0;
         if (!tables.scanned[w]) continue;
         wb.templateOf[w] = static_cast<uint8_t>(windowIndex[windowKey(wb, w)]);
-        if (wb.templateOf[w]) fileWindow<1>(wb, w, wb.templateOf[w]);
+        if (wb.templateOf[w]) fileWindow<1>(wb, w, wb.templateOf[w], write);
     }
 }
 
@@ -243,26 +290,49 @@ uint32_t setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code) {
     const int32_t c = x * BoardSide + y;
     const uint64_t before = static_cast<uint64_t>(wb.board.cells[c]), after = static_cast<uint64_t>(code);
     if (before == after) return 0;
-    wb.board.cells[c] = code;
+    WindowLog& log = wb.log;
+    if (log.used > LogLimit) log.used = 0, log.frames.clear();
+    if (log.entries.size() < log.used + MaxLoggedWrites) log.entries.resize(2 * (log.used + MaxLoggedWrites));
+    log.frames.push_back({log.used, static_cast<int16_t>(c), static_cast<int16_t>(before)});
+    LoggedWrites write{reinterpret_cast<unsigned char*>(&wb), log.entries.data() + log.used};
+    write(wb.board.cells[c], code);
     const CellLines words = linesAfter(wb, c, after - before);
-    storeLines(wb, c, words);
+    storeLines(wb, c, words, write);
     // Every window's template first, then file only those that change:
     // which those are is too irregular to branch on window by window.
     uint32_t changed = 0;
     forEachCellWindow(c, words, [&](int32_t w, uint32_t key, int32_t k) {
         changed |= static_cast<uint32_t>(packedWindowIndex[key] != wb.templateOf[w]) << k;
     });
-    refileChanged(wb, c, words, changed);
+    refileChanged(wb, c, words, changed, write);
+    log.used = static_cast<uint32_t>(write.next - log.entries.data());
     return changed;
 }
 
 void undoWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code, uint32_t changed) {
     const int32_t c = x * BoardSide + y;
     const uint64_t before = static_cast<uint64_t>(wb.board.cells[c]), after = static_cast<uint64_t>(code);
+    if (before == after) return;
+    WindowLog& log = wb.log;
+    if (!log.frames.empty() && log.frames.back().cell == c && log.frames.back().before == code) {
+        // The latest placing: the board before it is this board with the
+        // cell lifted, and its kept state follows from the board alone.
+        unsigned char* base = reinterpret_cast<unsigned char*>(&wb);
+        const uint32_t start = log.frames.back().start;
+        log.frames.pop_back();
+        const LoggedBytes* const first = log.entries.data() + start;
+        for (const LoggedBytes* e = log.entries.data() + log.used; e-- != first;)
+            std::memcpy(base + e->offset, &e->bytes, sizeof e->bytes);
+        log.used = start;
+        return;
+    }
+    log.used = 0;
+    log.frames.clear();
+    PlainWrites write;
     wb.board.cells[c] = code;
     const CellLines words = linesAfter(wb, c, after - before);
-    storeLines(wb, c, words);
-    refileChanged(wb, c, words, changed);
+    storeLines(wb, c, words, write);
+    refileChanged(wb, c, words, changed, write);
 }
 
 int32_t windowChanges(const WindowBoard& wb, int32_t x, int32_t y, int32_t code,

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "protocol/game_state.h"
 #include "templates/templates.h"
@@ -53,6 +54,26 @@ inline uint32_t threatUnit(int32_t r, int32_t sign) { return sign > 0 ? 1u << 8 
 // A window's key is six cells of its line's word.
 constexpr int32_t LineCount = 27 + 27 + 53 + 53;
 
+// Eight bytes of a window board as they stood before a write at offset.
+struct LoggedBytes {
+    uint64_t bytes;
+    uint32_t offset;
+};
+// One placing's entries, from start to the next frame's start or the end,
+// and the code its cell held before.
+struct LogFrame {
+    uint32_t start;
+    int16_t cell, before;
+};
+// The placings since the board last stood as no log knows, the latest last:
+// putting back the latest one's bytes leaves the board as the one before it
+// left it. A lifting that is not the latest's clears the log.
+struct WindowLog {
+    std::vector<LoggedBytes> entries;  // grown ahead of need, used up to used
+    std::vector<LogFrame> frames;
+    uint32_t used = 0;
+};
+
 struct WindowBoard {
     Board board{};
     std::array<uint64_t, LineCount> lines{};
@@ -68,6 +89,10 @@ struct WindowBoard {
     // with the match sets.
     std::array<ThreatCounts, ThreatSlots> threats{};
     std::array<uint64_t, CrossingWords> crossing{};
+    // Kept last, outside what the log restores: for each placing not yet
+    // lifted, the eight bytes at every place it wrote, as they were, so that
+    // lifting puts them back in reverse order instead of refiling.
+    WindowLog log;
 };
 
 struct WindowGeometry {
@@ -120,8 +145,9 @@ int32_t windowChanges(const WindowBoard& wb, int32_t x, int32_t y, int32_t code,
 // Returns which of the cell's windows changed template, for undoWindowCell.
 uint32_t setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code);
 // Sets the cell back to code, what it held before the setWindowCell that
-// returned changed, with the board as that call left it: the same windows
-// change back, so none is looked up to find them.
+// returned changed, with the board as that call left it. When that placing
+// is the latest not yet lifted, as in a search, its logged bytes are put
+// back; otherwise the same windows change back, so none is looked up.
 void undoWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code, uint32_t changed);
 
 // The board index of candidate offset e of template p in the window at g.

@@ -73,6 +73,21 @@ TEST(WindowBoard, PlacingAndLiftingStonesMatchesAFreshLoad) {
             expectSameWindows(wb, now);
         }
         expectSameWindows(wb, fresh);
+        // Stones lifted once later placings were put back by others, not
+        // lifted: the latest placing the log holds is not the one lifted, so
+        // its windows are refiled, and what the log held no longer counts.
+        const int32_t x = 1 + round % 20, y = 1 + round / 20 % 20, held = wb.board.at(x, y);
+        const int32_t stone = held == CellOwn ? CellOpponent : CellOwn, corner = wb.board.at(0, 0);
+        const uint32_t first = setWindowCell(wb, x, y, stone);
+        const uint32_t onCorner = setWindowCell(wb, 0, 0, corner == CellOpponent ? CellOwn : CellOpponent);
+        setWindowCell(wb, x, y, held);
+        setWindowCell(wb, x, y, stone);
+        undoWindowCell(wb, 0, 0, corner, onCorner);
+        undoWindowCell(wb, x, y, held, first);
+        expectSameWindows(wb, fresh);
+        const uint32_t again = setWindowCell(wb, x, y, stone);
+        undoWindowCell(wb, x, y, held, again);
+        expectSameWindows(wb, fresh);
     }
 }
 
