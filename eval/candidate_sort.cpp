@@ -91,15 +91,18 @@ int32_t partitionShort(uint8_t* key, int16_t* place, int32_t lo, int32_t hi, int
         const uint64_t inside = (uint64_t{1} << n) - 1;
         up &= inside, down &= inside;
     }
-    int32_t lastUp = -1;  // the upward scan's last swap
+    // Offsets from lo, in full-width registers: no sign extension per swap.
+    uint8_t* const k = key + lo;
+    int16_t* const q = place + lo;
+    int64_t lastUp = -1;  // the upward scan's last swap
     for (;;) {
-        const int32_t i = up ? std::countr_zero(up) : ShortSegment;
-        const int32_t j = down ? 63 - std::countl_zero(down) : -1;
-        if (i >= j) return lo + std::max(j, lastUp);
-        std::swap(key[lo + i], key[lo + j]);
-        std::swap(place[lo + i], place[lo + j]);
+        const int64_t i = std::countr_zero(up);        // ShortSegment once none is left
+        const int64_t j = 63 - std::countl_zero(down);  // -1 once none is left
+        if (i >= j) return lo + static_cast<int32_t>(std::max(j, lastUp));
+        std::swap(k[i], k[j]);
+        std::swap(q[i], q[j]);
         up &= up - 1;
-        down &= ~(uint64_t{1} << j);
+        down ^= uint64_t{1} << j;
         lastUp = i;
     }
 }
