@@ -302,7 +302,7 @@ void appendCounted(CandidateSort& cs, int32_t score, int32_t n) {
     cs.count += n;
 }
 
-int32_t sortedPlace(CandidateSort& cs, int32_t k) {
+int32_t sortThrough(CandidateSort& cs, int32_t k) {
     auto* pending = cs.pending.data();
     if (cs.finalBelow == 1 && cs.pendingCount == 0) {
         pending[cs.pendingCount++] = {1, cs.count};

@@ -70,4 +70,8 @@ void appendCounted(CandidateSort& cs, int32_t score, int32_t n);
 // The place (Counted for a counted record) at position k (1..count) once the
 // list is sorted highest score first. Positions are read in non-decreasing
 // order; the sort goes only as far as the positions read so far.
-int32_t sortedPlace(CandidateSort& cs, int32_t k);
+int32_t sortThrough(CandidateSort& cs, int32_t k);
+inline int32_t sortedPlace(CandidateSort& cs, int32_t k) {
+    // Most reads fall on a segment already sorted whole.
+    return k < cs.finalBelow ? cs.place[k] : sortThrough(cs, k);
+}
