@@ -91,13 +91,14 @@ BestScores generateNamed(const WindowBoard& wb, EvalScratch& s) {
     // Locals throughout: every byte stored may alias what is read through s.
     uint8_t* const key = sortKeys(s.sort);
     int16_t* const place = s.sort.place.data();
-    CrossingCandidate* const crossing = s.crossing.data();
     const CrossingLines& lines = s.crossingLines;
     const auto& geometry = windowGeometry();
     const int32_t crossingSlots = markCrossingLines(wb, s.crossingLines, s.crossingSlots);
-    int32_t n = 0, c = 0;
-    const uint32_t epoch = s.epoch;
-    BestScores raised;
+    // The records first, noting the windows with candidates on crossing
+    // slots (each noted in any case, kept only if so: most are not, too
+    // irregularly to branch on); then those windows' candidates, in list order.
+    CrossedWindow* const crossedWindows = s.crossedWindows.data();
+    int32_t n = 0, noted = 0;
     for (int32_t k = 0; k <= LastCombiningRank; ++k) {
         const bool combining = combiningRank(k);
         forEachMatch(wb.matches[k][0], wb.matches[k][1], [&](int32_t w) {
@@ -110,34 +111,46 @@ BestScores generateNamed(const WindowBoard& wb, EvalScratch& s) {
             storeFourRecords(key + first, place + first, sortKey(t.score), w);
             n += t.count;
             if (!combining) return;
-            const WindowGeometry g = geometry[w];
-            // The candidates on crossing slots, in list order: the first cell highest.
-            const uint32_t bits = candidateBits[number];
-            for (uint32_t crossed = windowCrossings(lines, g) & bits; crossed;) {
-                const int32_t b = 31 - std::countl_zero(crossed);
-                crossed ^= 1u << b;
-                // The candidates before it, at most three, each two bits above
-                // the next: the product sums them into bits 10 and 11, no carry.
-                const int32_t e = static_cast<int32_t>((bits >> (b + 2)) * 0x555u >> 10 & 3);
-                const int32_t slot = threatSlot(g.origin + (5 - b / 2) * g.step, t.owner);
-                crossing[++c] = {first + e, 0, t.score};
-                const auto direction = static_cast<uint8_t>(g.direction);
-                if (s.slotEpoch[slot] != epoch) {
-                    s.slotEpoch[slot] = epoch;
-                } else if (s.waitingDirection[slot] == direction) {
-                    crossing[c].next = s.waiting[slot];
-                } else {
-                    int32_t& best = slot & 1 ? raised.opponent : raised.own;
-                    for (int32_t a = s.waiting[slot]; a; a = crossing[a].next) {
-                        crossing[a].score = combinationBonus(crossing[a].score, t.score);
-                        key[crossing[a].position] = sortKey(crossing[a].score);
-                        best = std::max(best, crossing[a].score);
-                    }
-                }
-                s.waiting[slot] = c;
-                s.waitingDirection[slot] = direction;
-            }
+            const uint32_t crossed = windowCrossings(lines, geometry[w]) & candidateBits[number];
+            crossedWindows[noted] = {static_cast<int16_t>(w), static_cast<int16_t>(first), crossed};
+            noted += crossed != 0;
         });
+    }
+    CrossingCandidate* const crossing = s.crossing.data();
+    int32_t c = 0;
+    const uint32_t epoch = s.epoch;
+    BestScores raised;
+    for (int32_t i = 0; i < noted; ++i) {
+        const CrossedWindow& x = crossedWindows[i];
+        const uint8_t number = wb.templateOf[x.window];
+        const PackedTemplate t = packedTemplates[number];
+        const WindowGeometry g = geometry[x.window];
+        const uint32_t bits = candidateBits[number];
+        // The window's candidates on crossing slots, in list order: the first cell highest.
+        for (uint32_t crossed = x.crossed; crossed;) {
+            const int32_t b = 31 - std::countl_zero(crossed);
+            crossed ^= 1u << b;
+            // The candidates before it, at most three, each two bits above
+            // the next: the product sums them into bits 10 and 11, no carry.
+            const int32_t e = static_cast<int32_t>((bits >> (b + 2)) * 0x555u >> 10 & 3);
+            const int32_t slot = threatSlot(g.origin + (5 - b / 2) * g.step, t.owner);
+            crossing[++c] = {x.first + e, 0, t.score};
+            const auto direction = static_cast<uint8_t>(g.direction);
+            if (s.slotEpoch[slot] != epoch) {
+                s.slotEpoch[slot] = epoch;
+            } else if (s.waitingDirection[slot] == direction) {
+                crossing[c].next = s.waiting[slot];
+            } else {
+                int32_t& best = slot & 1 ? raised.opponent : raised.own;
+                for (int32_t a = s.waiting[slot]; a; a = crossing[a].next) {
+                    crossing[a].score = combinationBonus(crossing[a].score, t.score);
+                    key[crossing[a].position] = sortKey(crossing[a].score);
+                    best = std::max(best, crossing[a].score);
+                }
+            }
+            s.waiting[slot] = c;
+            s.waitingDirection[slot] = direction;
+        }
     }
     clearCrossingLines(s.crossingLines, s.crossingSlots, crossingSlots);
     s.sort.count = n;

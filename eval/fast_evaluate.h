@@ -22,6 +22,14 @@ struct CrossingCandidate {
     int32_t score;
 };
 
+// A matched window with candidates on crossing slots: its first position in
+// the sort as generated, and those candidates' bits as its template has them.
+struct CrossedWindow {
+    int16_t window, first;
+    uint32_t crossed;
+};
+static_assert(WindowSlots * 4 < INT16_MAX, "a window's first position fits in 16 bits");
+
 // Working storage reused from one evaluation to the next, so that the hot
 // path allocates nothing once it has warmed up.
 struct EvalScratch {
@@ -36,6 +44,7 @@ struct EvalScratch {
     std::array<int32_t, ThreatSlots> waiting{};
     std::array<uint8_t, ThreatSlots> waitingDirection{};
     std::vector<CrossingCandidate> crossing;  // 1..crossingCount, in list order
+    std::array<CrossedWindow, WindowSlots> crossedWindows;
     // The board's crossing slots by line, marked for one generation and all
     // clear between, and the slots marked.
     CrossingLines crossingLines{};
