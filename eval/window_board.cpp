@@ -210,17 +210,29 @@ void forEachCellWindow(int32_t c, const CellLines& words, F f) {
 
 // Files the windows of cell c that changed (bit k for its k-th window) by
 // their keys in words, the cell's lines as they now stand.
+// The windows are filed out, then in, from lists made first: each noted in
+// any case, kept only if it has a template, which is too irregular to branch
+// on. The order of the filings does not change what they leave.
 template <typename Write>
 void refileChanged(WindowBoard& wb, int32_t c, const CellLines& words, uint32_t changed, Write& write) {
+    struct Filing {
+        int32_t window, number;
+    };
+    std::array<Filing, WindowsPerCell> out, in;
+    int32_t outs = 0, ins = 0;
     for (; changed; changed &= changed - 1) {
         const int32_t k = __builtin_ctz(changed), d = k >> 3, j = k & 7;
         const CellRun run = tables.runOf[c][d];
         const int32_t w = run.last - j * windowStride[d];
         const uint8_t t = packedWindowIndex[words[d] >> (run.shift + 2 * j) & 0xfff], old = wb.templateOf[w];
         write(wb.templateOf[w], t);
-        if (old) fileWindow<-1>(wb, w, old, write);
-        if (t) fileWindow<1>(wb, w, t, write);
+        out[outs] = {w, old};
+        outs += old != 0;
+        in[ins] = {w, t};
+        ins += t != 0;
     }
+    for (int32_t i = 0; i < outs; ++i) fileWindow<-1>(wb, out[i].window, out[i].number, write);
+    for (int32_t i = 0; i < ins; ++i) fileWindow<1>(wb, in[i].window, in[i].number, write);
 }
 
 }  // namespace
