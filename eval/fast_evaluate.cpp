@@ -327,8 +327,10 @@ int32_t leafValueAfter(GameState& game, const WindowBoard& wb, Move move, int32_
     RankCounts windows = rankCounts(wb);
     for (int32_t c = 0; c < n; ++c) {
         const PackedTemplate &before = packedTemplates[changes[c].before], &after = packedTemplates[changes[c].after];
-        if (changes[c].before) --windows[before.rank][sideIndex(before.owner)];
-        if (changes[c].after) ++windows[after.rank][sideIndex(after.owner)];
+        // Counted whether or not there is a template, by nothing for none
+        // (rank 0, side masked into range): too irregular to branch on.
+        windows[before.rank][sideIndex(before.owner) & 1] -= changes[c].before != 0;
+        windows[after.rank][sideIndex(after.owner) & 1] += changes[c].after != 0;
     }
     return leafValueFrom(game, windows, side, [&] {
         nextEpoch(scratch);
