@@ -198,11 +198,9 @@ void raiseAt(BestScores& raised, int32_t slot, const ThreatCounts& byDirection) 
 // slots s marks as touched.
 BestScores bestRaises(const WindowBoard& wb, const EvalScratch& s) {
     BestScores raised;
-    for (int32_t word = 0; word < CrossingWords; ++word)
-        for (uint64_t bits = wb.crossing[word]; bits; bits &= bits - 1) {
-            const int32_t slot = word * 64 + __builtin_ctzll(bits);
-            if (s.touchEpoch[slot] != s.epoch) raiseAt(raised, slot, wb.threats[slot]);
-        }
+    forEachCrossingSlot(wb, [&](int32_t slot) {
+        if (s.touchEpoch[slot] != s.epoch) raiseAt(raised, slot, wb.threats[slot]);
+    });
     return raised;
 }
 

@@ -262,13 +262,12 @@ bool makesFive(const WindowBoard& wb, Move move, int32_t side) {
 
 int32_t markCrossingLines(const WindowBoard& wb, CrossingLines& lines, std::array<int16_t, ThreatSlots>& slots) {
     int32_t n = 0;
-    for (int32_t word = 0; word < CrossingWords; ++word)
-        for (uint64_t bits = wb.crossing[word]; bits; bits &= bits - 1) {
-            const int32_t slot = word * 64 + std::countr_zero(bits), c = slot >> 1;
-            slots[n++] = static_cast<int16_t>(slot);
-            for (int32_t d = 0; d < 4; ++d)
-                lines[lineTables.lineOf[c][d]] |= uint64_t{1} << (lineTables.shiftOf[c][d] + (slot & 1));
-        }
+    forEachCrossingSlot(wb, [&](int32_t slot) {
+        const int32_t c = slot >> 1;
+        slots[n++] = static_cast<int16_t>(slot);
+        for (int32_t d = 0; d < 4; ++d)
+            lines[lineTables.lineOf[c][d]] |= uint64_t{1} << (lineTables.shiftOf[c][d] + (slot & 1));
+    });
     return n;
 }
 

@@ -172,3 +172,17 @@ void forEachMatch(const MatchSet& a, const MatchSet& b, F f) {
             f(word * 64 + __builtin_ctzll(bits));
     }
 }
+
+// Calls f(slot) for every crossing slot of wb, lowest first. The words that
+// hold any are found first, without a branch: most hold none, too
+// irregularly to branch on word by word.
+template <typename F>
+void forEachCrossingSlot(const WindowBoard& wb, F f) {
+    static_assert(CrossingWords <= 32, "one bit a word");
+    uint32_t words = 0;
+    for (int32_t word = 0; word < CrossingWords; ++word) words |= static_cast<uint32_t>(wb.crossing[word] != 0) << word;
+    for (; words; words &= words - 1) {
+        const int32_t word = __builtin_ctz(words);
+        for (uint64_t bits = wb.crossing[word]; bits; bits &= bits - 1) f(word * 64 + __builtin_ctzll(bits));
+    }
+}
