@@ -11,7 +11,7 @@ test('nothing is posted before the brain has loaded; then the greeting, in order
   assert.equal(c.play(9, 9), true); // the person may open while the brain loads
   assert.deepEqual(f.take(), []);
   f.say('MESSAGE started!');
-  assert.deepEqual(f.take(), ['START 20', 'INFO timeout_turn 5000', 'INFO timeout_match 0', 'ABOUT', 'TURN 9,9']);
+  assert.deepEqual(f.take(), ['START 20', 'INFO timeout_turn 5000', 'INFO timeout_match 0', 'INFO rule 0', 'ABOUT', 'TURN 9,9']);
   f.say('OK', 'MESSAGE Total Templates: 164', 'name="quintet"', 'MESSAGE move2 10,10', '10,10');
   assert.equal(c.state.brainName, 'name="quintet"');
   assert.equal(coords(c.state), '9,9 10,10');
@@ -84,7 +84,7 @@ test('undo while the brain thinks: a new brain, the person\'s move taken back', 
   assert.equal(coords(st), '9,9 10,10');
   assert.equal(c.play(7, 7), true);
   f.say('MESSAGE started!');
-  assert.deepEqual(f.take(), ['START 20', 'INFO timeout_turn 5000', 'INFO timeout_match 0', 'ABOUT',
+  assert.deepEqual(f.take(), ['START 20', 'INFO timeout_turn 5000', 'INFO timeout_match 0', 'INFO rule 0', 'ABOUT',
     'BOARD', '9,9,2', '10,10,1', '7,7,2', 'DONE']);
 });
 
@@ -155,7 +155,7 @@ test('a brain that fails is replaced when asked again', () => {
   assert.equal(coords(st), '9,9');
   c.retry();
   f.say('MESSAGE started!');
-  assert.deepEqual(f.take(), ['START 20', 'INFO timeout_turn 5000', 'INFO timeout_match 0', 'ABOUT', 'TURN 9,9']);
+  assert.deepEqual(f.take(), ['START 20', 'INFO timeout_turn 5000', 'INFO timeout_match 0', 'INFO rule 0', 'ABOUT', 'TURN 9,9']);
 });
 
 test('new game: the same brain when idle, a new one while it thinks', () => {
@@ -169,7 +169,7 @@ test('new game: the same brain when idle, a new one while it thinks', () => {
   c.begin({ brainFirst: false, turnMs: 300 });
   assert.equal(f.spawned, 2);
   f.say('MESSAGE started!');
-  assert.deepEqual(f.take(), ['START 20', 'INFO timeout_turn 300', 'INFO timeout_match 0', 'ABOUT']);
+  assert.deepEqual(f.take(), ['START 20', 'INFO timeout_turn 300', 'INFO timeout_match 0', 'INFO rule 0', 'ABOUT']);
   assert.equal(coords(st), '');
   assert.equal(st.phase, 'you');
 });
@@ -209,6 +209,6 @@ test('after a failed brain, undo and play go to a new brain', () => {
   assert.equal(f.spawned, 2);
   assert.equal(st.phase, 'thinking');
   f.say('MESSAGE started!');
-  assert.deepEqual(f.take(), ['START 20', 'INFO timeout_turn 5000', 'INFO timeout_match 0', 'ABOUT',
+  assert.deepEqual(f.take(), ['START 20', 'INFO timeout_turn 5000', 'INFO timeout_match 0', 'INFO rule 0', 'ABOUT',
     'BOARD', '9,9,2', '10,10,1', '7,7,2', 'DONE']);
 });

@@ -1,3 +1,4 @@
+import './load-rules.js';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { SIZE, cellsOf, winningLines, replay } from '../../page/js/game.js';
@@ -45,8 +46,8 @@ test('replay: the legal part of a move list and how the game stands', () => {
   const cases = [
     ['empty', [], 0, null, null],
     ['open game', five.slice(0, 4), 4, null, null],
-    ['first player wins', five, 9, { winner: 0 }, null],
-    ['moves after the win are cut', [...five, { x: 9, y: 9 }], 9, { winner: 0 }, 'move 10 (9,9) comes after the end of the game'],
+    ['first player wins', five, 9, { colour: 1 }, null],
+    ['moves after the win are cut', [...five, { x: 9, y: 9 }], 9, { colour: 1 }, 'move 10 (9,9) comes after the end of the game'],
     ['a taken cell stops it', [...five.slice(0, 3), { x: 0, y: 0 }, { x: 9, y: 9 }], 3, null, 'move 4 (0,0) is on a taken cell'],
     ['off the board', [{ x: 3, y: 3 }, { x: 20, y: 0 }], 1, null, 'move 2 (20,0) is off the board'],
     ['negative coordinate', [{ x: -1, y: 3 }], 0, null, 'move 1 (-1,3) is off the board'],
@@ -58,7 +59,7 @@ test('replay: the legal part of a move list and how the game stands', () => {
     assert.equal(r.error, error, name);
     if (!result) assert.equal(r.result, null, name);
     else if (result.draw) assert.deepEqual(r.result, { draw: true }, name);
-    else assert.equal(r.result.winner, result.winner, name);
+    else assert.equal(r.result.colour, result.colour, name);
     assert.deepEqual(r.cells, cellsOf(r.moves), name);
   }
 });
