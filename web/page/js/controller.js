@@ -169,7 +169,7 @@ export function createController({ spawn, now, onChange = () => {}, nameCell = (
     }
     st.problem = null;
     place({ x, y, brain: false, ms: Math.max(0, Math.round(now() - st.turnSince)) });
-    if (st.phase === 'you') askBrain();
+    if (st.phase === 'you' && brainToMove()) askBrain();
     changed();
     return true;
   }
