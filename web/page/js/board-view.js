@@ -15,8 +15,9 @@ const PAD = 6;
 const cx = (x) => cellCentre(LEFT, CELL, x);
 const cy = (y) => cellCentre(TOP, CELL, y);
 // Score labels are drawn only where they come out at 10 px or more; smaller, ranks only.
-const SCORE_FONT = 11.5;
-const RANK_FONT = 17;
+const SCORE_FONT = 13;
+const TAG_FONT = 11;
+const RANK_FONT = 18;
 const LEGIBLE_PX = 10;
 
 // The centre and the star points players expect: three cells in from each corner, and on
@@ -150,6 +151,7 @@ export function createBoardView(svg, { onPlay }) {
     const box = svg.getBoundingClientRect();
     const scale = box.width ? box.width / (LEFT + CELL * size + PAD) : 1;
     const scores = SCORE_FONT * scale >= LEGIBLE_PX;
+    const tags = TAG_FONT * scale >= LEGIBLE_PX;
     svg.classList.toggle('ranks-only', !scores);
     const best = v.candidates.length ? Math.max(...v.candidates.map((c) => c.score)) : 0;
     v.candidates.forEach((c, rank) => {
@@ -158,7 +160,11 @@ export function createBoardView(svg, { onPlay }) {
       el('rect', { x: LEFT + c.x * CELL + 1.5, y: TOP + c.y * CELL + 1.5, width: CELL - 3, height: CELL - 3, rx: 4,
         style: `--shade:${(0.25 + 0.55 * shade).toFixed(2)}` }, g);
       if (c.chosen) return;
-      if (scores) el('text', { x: cx(c.x), y: cy(c.y) + 4, 'text-anchor': 'middle' }, g, formatScore(c.score));
+      const label = formatScore(c.score);
+      if (scores) {
+        el('text', { x: cx(c.x), y: cy(c.y) + 4.5, 'text-anchor': 'middle', 'font-size': SCORE_FONT,
+          ...(label.length > 3 ? { textLength: CELL - 4, lengthAdjust: 'spacingAndGlyphs' } : {}) }, g, label);
+      }
       else el('text', { class: 'rank', x: cx(c.x), y: cy(c.y) + 6, 'text-anchor': 'middle', 'font-size': RANK_FONT }, g, String(c.rank));
     });
 
@@ -176,13 +182,13 @@ export function createBoardView(svg, { onPlay }) {
 
     // The chosen candidate's score sits in a tag across the foot of the stone the brain put
     // there, inside its own cell, so it covers no neighbour's label; too small, it is left out.
-    if (scores) {
+    if (tags) {
       for (const c of v.candidates.filter((k) => k.chosen)) {
         const label = formatScore(c.score);
-        const w = Math.min(CELL - 2, 6 + label.length * 6);
+        const w = Math.min(CELL - 2, 6 + label.length * 6.5);
         const g = el('g', { class: 'chosen-tag' }, marks);
         el('rect', { x: cx(c.x) - w / 2, y: TOP + (c.y + 1) * CELL - 13, width: w, height: 12, rx: 6 }, g);
-        el('text', { x: cx(c.x), y: TOP + (c.y + 1) * CELL - 3.5, 'text-anchor': 'middle',
+        el('text', { x: cx(c.x), y: TOP + (c.y + 1) * CELL - 3, 'text-anchor': 'middle', 'font-size': TAG_FONT,
           ...(label.length > 4 ? { textLength: w - 4, lengthAdjust: 'spacingAndGlyphs' } : {}) }, g, label);
       }
     }

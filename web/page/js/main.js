@@ -47,9 +47,12 @@ const scorePanel = createScorePanel($, { onClear: queueRender });
 createRecordPanel($, {
   game: () => st,
   // A record whose names do not name the brain is two other players' game: theirs, with
-  // their names, the brain off.
-  load: ({ brainFirst, size, moves, names }) => startGame({ brainFirst: brainFirst ?? false, brainOff: brainFirst === null, size, moves,
-    names: names.some((n) => n) ? names : null }),
+  // their names, the brain off. Without names (a move list), the page's players play on.
+  load: ({ brainFirst, size, moves, names }) => {
+    const named = names.some((n) => n);
+    startGame({ size, moves, names: named ? names : null,
+      ...(brainFirst !== null ? { brainFirst, brainOff: false } : named ? { brainFirst: false, brainOff: true } : {}) });
+  },
 });
 const setup = createSetupEditor($, {
   shown: () => { const n = shownCount(view, st.moves.length); return { stones: stonesOf(st.moves.slice(0, n)), first: colourAt(n, st.start) }; },
@@ -213,7 +216,7 @@ function renderMoves(shown) {
     const by = document.createElement('span');
     by.className = 'by';
     const player = playerName(colourAt(i, st.start)) || (m.brain ? 'brain' : st.brainOff ? colourOf(i) : 'you');
-    by.textContent = m.ms === undefined ? player : `${player} · ${m.brain ? `${m.ms} ms` : clock(m.ms)}`;
+    by.textContent = m.ms === undefined ? player : `${player} · ${m.brain ? `${m.ms} ms` : `${(m.ms / 1000).toFixed(1)} s`}`;
     li.append(dot, coord, by);
     if (m.late) {
       li.classList.add('late');

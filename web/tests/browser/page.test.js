@@ -196,7 +196,7 @@ test('the page stays responsive while the brain thinks, and shows what it consid
     .map((m, i) => ({ cell: `${m[1] - 1},${m[2] - 1}`, score: Number(m[3]), i }))
     .sort((a, b) => b.score - a.score || a.i - b.i).map((r) => r.cell);
   const drawn = await page.$$eval('.overlay .cand', (gs) => gs.map((g) => `${g.dataset.x},${g.dataset.y}`));
-  const listed = await page.$$eval('#considered tbody tr', (rs) => rs.map((r) => r.cells[1].textContent.replace(' (played)', '')));
+  const listed = await page.$$eval('#considered tbody tr', (rs) => rs.map((r) => `${r.dataset.x},${r.dataset.y}`));
   assert.ok(roots.length > 1);
   assert.deepEqual(drawn, roots);
   assert.deepEqual(listed, roots);
