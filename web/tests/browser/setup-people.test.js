@@ -85,7 +85,7 @@ test('two people on one device: either side clicks, the win is theirs and the sc
   assert.equal(await statusText(p), 'Black wins: five in a row.');
   assert.equal(await text(p, '#score'), score, 'a game between two people leaves the score alone');
   await p.click('#review-back');
-  assert.equal(await statusText(p), 'Move 8 of 9: white g7');
+  await p.waitForFunction(() => document.getElementById('status-text').textContent === 'Move 8 of 9: white g7');
   await p.screenshot({ path: path.join(shots, 'two-people-phone.png') });
   // One tap from the board to the candidates and the record.
   await p.click('.jump a[href="#record-title"]');
