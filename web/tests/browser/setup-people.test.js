@@ -142,3 +142,27 @@ test('renju: the cells forbidden to black are marked, and a click there says why
   assert.equal(await phase(p), 'you');
   await p.close();
 });
+
+test('the theme, the sound and the cell names are remembered; the theme overrides the system', async () => {
+  const p = await chrome.newPage({ width: 1280, height: 800 });
+  await p.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
+  await chrome.open(p, '#moves=7,7');
+  await p.waitForFunction(() => document.querySelectorAll('#moves li').length === 2, { timeout: 15000 });
+  assert.equal(await p.evaluate(() => document.documentElement.dataset.theme), 'light');
+  await p.select('#theme', 'dark');
+  await p.click('#sound'); // off
+  await p.select('#notation', 'protocol');
+  await p.waitForFunction(() => document.querySelector('#moves li .coord').textContent === '7,7');
+  await chrome.open(p, '#moves=7,7');
+  await p.waitForFunction(() => document.querySelectorAll('#moves li').length === 2, { timeout: 15000 });
+  assert.equal(await p.evaluate(() => document.documentElement.dataset.theme), 'dark');
+  assert.equal(await p.$eval('#sound', (c) => c.checked), false);
+  assert.equal(await p.$eval('.coords text', (t) => t.textContent), '0');
+  assert.notEqual(await p.$eval('body', (b) => getComputedStyle(b).backgroundColor), 'rgb(245, 243, 238)', 'the dark background');
+  await p.screenshot({ path: path.join(shots, 'dark-protocol-names.png') });
+  await p.select('#theme', 'system');
+  await p.select('#notation', 'letters');
+  await p.click('#sound');
+  assert.equal(await p.evaluate(() => document.documentElement.dataset.theme), 'light');
+  await p.close();
+});
