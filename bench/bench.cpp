@@ -3,7 +3,9 @@
 // evaluation totals are the signature: a change that must not alter behaviour
 // must not alter them. --heavy runs only the heaviest searches (long turns on
 // the last four positions), --repeat N runs every search N times: together
-// they make a whole-process timing of two builds mostly search.
+// they make a whole-process timing of two builds mostly search. --rule R
+// searches under INFO rule R instead of freestyle (another signature), to
+// weigh a rule's cost on the same positions.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include "bench/bench_positions.h"
 #include "bench/frozen_platform.h"
 #include "protocol/game_state.h"
+#include "rules/rules.h"
 #include "search/search.h"
 #include "templates/templates.h"
 
@@ -39,6 +42,7 @@ struct Totals {
 struct Options {
     bool fastOnly = false, verbose = false, heavy = false;
     int32_t repeat = 1;
+    Rule rule = Rule::Freestyle;
 };
 
 constexpr int32_t PositionCount = static_cast<int32_t>(std::size(benchPositions));
@@ -49,6 +53,7 @@ void searchOnce(decltype(&minmax) search, GameState& game, const BenchPosition& 
     resetBoard(game.board, MaxBoardSize);
     place(game.board, p.own, CellOwn);
     place(game.board, p.opponent, CellOpponent);
+    game.blackSide = ownIsBlack(game.board, MaxBoardSize) ? CellOwn : CellOpponent;
     game.minimaxCount = game.scoreBoardCount = game.maxPlySeen = 0;
     auto start = std::chrono::steady_clock::now();
     int32_t n = search(game, {p.lastX, p.lastY}, CellOpponent, game.board, 0, -100000, 100000, game.rootResults, 9);
@@ -70,6 +75,7 @@ Totals run(decltype(&minmax) search, const Options& o) {
     auto game = std::make_unique<GameState>();
     game->platform = &platform;
     game->matchTime = 10000000;
+    game->rule = o.rule;
     for (int32_t turn : {100000, 5000}) {
         if (o.heavy && turn != 100000) continue;
         game->msTurnTime = turn;
@@ -95,8 +101,10 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--heavy")) o.heavy = true;
         else if (!std::strcmp(argv[i], "--repeat") && i + 1 < argc && std::atoi(argv[i + 1]) > 0)
             o.repeat = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--rule") && i + 1 < argc)
+            o.rule = ruleFromInfo(std::atoi(argv[++i]));
         else {
-            std::fprintf(stderr, "usage: quintet-bench [--fast-only] [--verbose] [--heavy] [--repeat N]\n");
+            std::fprintf(stderr, "usage: quintet-bench [--fast-only] [--verbose] [--heavy] [--repeat N] [--rule R]\n");
             return 2;
         }
     }

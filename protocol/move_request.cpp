@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "protocol/search_driver.h"
+#include "rules/rules.h"
 
 namespace {
 
@@ -12,6 +13,12 @@ void report(GameState& game, const char* text, int32_t number) {
 }
 
 std::string cellText(int32_t x, int32_t y) { return std::to_string(x) + "," + std::to_string(y); }
+
+// Under renju, whether the cell is forbidden to us as black.
+bool forbiddenToUs(const GameState& game, Move m) {
+    return game.rule == Rule::Renju && game.blackSide == CellOwn &&
+           renjuFoul(game.board, game.boardSize, m, CellOwn) != Foul::None;
+}
 
 bool playingAreaEmpty(const Board& board, int32_t size) {
     for (int32_t x = PlayFirst; x <= size; ++x)
@@ -58,6 +65,7 @@ std::string requestMove(GameState& game) {
     game.maxPlySeen = 0;
     report(game, "Move: ", game.moveCount);
     game.moveStartTick = game.platform->tick();
+    game.blackSide = ownIsBlack(game.board, game.boardSize) ? CellOwn : CellOpponent;
     // A manager may open an empty game with BOARD and DONE instead of BEGIN:
     // then we are first to play, and the first player opens next to the centre.
     if (playingAreaEmpty(game.board, game.boardSize)) return playOpening(game);
@@ -70,7 +78,8 @@ std::string playSecondMove(GameState& game, Move opponent) {
     Move reply = secondMoveReply(opponent, game.boardSize);
     // Only an odd command sequence gets here with the reply cell taken or off
     // the board; then the move is decided like any other.
-    if (!inPlayingArea(reply.x, reply.y, game.boardSize) || game.board.at(reply.x, reply.y) != CellEmpty)
+    if (!inPlayingArea(reply.x, reply.y, game.boardSize) || game.board.at(reply.x, reply.y) != CellEmpty ||
+        forbiddenToUs(game, reply))
         return searchMove(game);
     sendMessage(game, "move2 " + cellText(reply.x, reply.y));
     game.board.set(reply.x, reply.y, CellOwn);
@@ -80,9 +89,10 @@ std::string playSecondMove(GameState& game, Move opponent) {
 std::string chooseMove(GameState& game, const std::vector<Candidate>& rootResults, int32_t count) {
     // The search lists only empty cells, but on a board that never saw START
     // (no border ring) a shape can point past the playing area: such a cell
-    // would be an illegal move, so it is never chosen.
+    // would be an illegal move, so it is never chosen; nor is a foul.
     auto playable = [&](const Candidate& c) {
-        return inPlayingArea(c.x, c.y, game.boardSize) && game.board.at(c.x, c.y) == CellEmpty;
+        return inPlayingArea(c.x, c.y, game.boardSize) && game.board.at(c.x, c.y) == CellEmpty &&
+               !forbiddenToUs(game, {c.x, c.y});
     };
     int32_t best = -100000;
     for (int32_t i = 1; i <= count; ++i)
@@ -97,11 +107,16 @@ std::string chooseMove(GameState& game, const std::vector<Candidate>& rootResult
     }
     if (!found) {
         sendMessage(game, "No move to play");
-        std::vector<Move> empty;
+        // Any empty cell that is no foul; a foul only when every empty cell is one.
+        std::vector<Move> empty, allowed;
         for (int32_t x = PlayFirst; x <= game.boardSize; ++x)
             for (int32_t y = PlayFirst; y <= game.boardSize; ++y)
-                if (game.board.at(x, y) == CellEmpty) empty.push_back({x, y});
+                if (game.board.at(x, y) == CellEmpty) {
+                    empty.push_back({x, y});
+                    if (!forbiddenToUs(game, {x, y})) allowed.push_back({x, y});
+                }
         if (empty.empty()) return "ERROR the board is full";
+        if (!allowed.empty()) empty = allowed;
         int32_t r = game.platform->randomInt(1, static_cast<int32_t>(empty.size()));
         move = empty[r - 1];
     }

@@ -40,19 +40,22 @@ int32_t node(SearchContext& ctx, GameState& game, Move move, int32_t side, int32
 
     // A leaf reads its value off the changes its stone would make.
     if (ply >= maxDepth) return leafValueAfter(game, ctx.wb, move, side, ctx.scratch);
-    // A stone that makes five ends its node before it is ever placed.
-    if (!root && makesFive(ctx.wb, move, side)) return winValue(side, maxDepth, ply);
+    // A stone that wins ends its node before it is ever placed.
+    if (!root && (game.rule == Rule::Freestyle ? makesFive(ctx.wb, move, side)
+                                                : winsUnderRule(game, ctx.wb.board, move, side)))
+        return winValue(side, maxDepth, ply);
     PlacedStone stone(ctx.wb, move, side);
     if (!root && turnTimeUp(game)) return TimeUpValue;
 
     CandidateList& list = ctx.lists[std::min(depth, MaxPly)];
     const int32_t value = evaluateWindowBoard(game, ctx.wb, list, side, ctx.scratch);
+    const int32_t childSide = side == CellOpponent ? CellOwn : CellOpponent;
     int32_t n = candidateCount(list);
+    if (root) n = dropForbidden(game, ctx.wb.board, list, n, childSide);
     if (root && n == 1) return singleRootResult(rootResults, list[1], value);
     n = assignDepthLimits(game, list, n, ply, depthPenalty(game, n));
     if (n == 0 && !root) return value;
 
-    const int32_t childSide = side == CellOpponent ? CellOwn : CellOpponent;
     if (root) {
         rootResults.resize(n + 1);
         for (int32_t i = 1; i <= n; ++i) {
@@ -68,8 +71,12 @@ int32_t node(SearchContext& ctx, GameState& game, Move move, int32_t side, int32
         }
         return n;
     }
+    int32_t searched = 0;
     for (int32_t i = 1; i <= n; ++i) {
         const Candidate c = list[i];
+        // Forbidden cells are found only among the moves actually tried.
+        if (forbiddenToMove(game, ctx.wb.board, {c.x, c.y}, childSide)) continue;
+        ++searched;
         int32_t child = node(ctx, game, {c.x, c.y}, childSide, ply, alpha, beta, rootResults, c.depthLimit);
         if (side == CellOpponent) {
             alpha = std::max(alpha, child);
@@ -79,6 +86,7 @@ int32_t node(SearchContext& ctx, GameState& game, Move move, int32_t side, int32
             if (beta <= alpha) return alpha;
         }
     }
+    if (searched == 0) return value;
     return side == CellOpponent ? alpha : beta;
 }
 

@@ -28,17 +28,21 @@ int32_t minmaxWith(const Evaluator& evaluate, GameState& game, Move move, int32_
     // Leaves neither test for five nor watch the clock.
     if (ply >= maxDepth) return evaluate(game, copy, list, side);
     if (!root) {
-        if (mostinarow(side, copy, move)) return winValue(side, maxDepth, ply);
+        const bool wins = game.rule == Rule::Freestyle ? mostinarow(side, copy, move) != 0
+                                                       : winsUnderRule(game, copy, move, side);
+        if (wins) return winValue(side, maxDepth, ply);
         if (turnTimeUp(game)) return TimeUpValue;
     }
 
     const int32_t value = evaluate(game, copy, list, side);
+    const int32_t childSide = side == CellOpponent ? CellOwn : CellOpponent;
     int32_t n = candidateCount(list);
+    // The root lists only moves its side may play.
+    if (root) n = dropForbidden(game, copy, list, n, childSide);
     if (root && n == 1) return singleRootResult(rootResults, list[1], value);
     n = assignDepthLimits(game, list, n, ply, depthPenalty(game, n));
     if (n == 0 && !root) return value;
 
-    const int32_t childSide = side == CellOpponent ? CellOwn : CellOpponent;
     if (root) {
         // Every root move is searched and scored; the window follows the last one.
         rootResults.resize(n + 1);
@@ -55,7 +59,10 @@ int32_t minmaxWith(const Evaluator& evaluate, GameState& game, Move move, int32_
         }
         return n;
     }
+    int32_t searched = 0;
     for (int32_t i = 1; i <= n; ++i) {
+        if (forbiddenToMove(game, copy, cellOf(list[i]), childSide)) continue;
+        ++searched;
         int32_t child = minmaxWith(evaluate, game, cellOf(list[i]), childSide, copy, ply, alpha, beta,
                                    rootResults, list[i].depthLimit);
         if (side == CellOpponent) {
@@ -66,6 +73,8 @@ int32_t minmaxWith(const Evaluator& evaluate, GameState& game, Move move, int32_
             if (beta <= alpha) return alpha;
         }
     }
+    // A node whose every tried move is forbidden keeps its own value.
+    if (searched == 0) return value;
     return side == CellOpponent ? alpha : beta;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "protocol/game_state.h"
+#include "rules/rules.h"
 
 // Sooner wins, and wins under a larger limit, are worth more.
 inline int32_t winValue(int32_t side, int32_t maxDepth, int32_t ply) {
@@ -18,5 +19,21 @@ inline int32_t singleRootResult(std::vector<Candidate>& rootResults, const Candi
     rootResults[1].score = value;
     return 1;
 }
+
+// Whether the node's stone wins under the game's rule (freestyle keeps its
+// own quicker five test). board may hold the stone or not.
+inline bool winsUnderRule(const GameState& game, const Board& board, Move move, int32_t side) {
+    return winsAt(board, game.boardSize, move, side, side == game.blackSide, game.rule);
+}
+
+// Whether side, to move, may not play m: only black, only under renju.
+inline bool forbiddenToMove(const GameState& game, const Board& board, Move m, int32_t side) {
+    return game.rule == Rule::Renju && side == game.blackSide &&
+           renjuFoul(board, game.boardSize, m, side) != Foul::None;
+}
+
+// The root never lists a move its side may not play: the forbidden entries
+// of list's first n go, in order, and the count left is returned.
+int32_t dropForbidden(const GameState& game, const Board& board, CandidateList& list, int32_t n, int32_t side);
 
 void reportRootProgress(GameState& game, int32_t i, int32_t n, int32_t ms);

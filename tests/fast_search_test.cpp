@@ -22,8 +22,11 @@ struct Outcome {
 
 using SearchFunction = decltype(&minmax);
 
-Outcome search(SearchFunction f, const Board& board, Move last, const Setting& s) {
+Outcome search(SearchFunction f, const Board& board, Move last, const Setting& s, Rule rule = Rule::Freestyle,
+               int32_t blackSide = CellOwn) {
     EvalGame g;
+    g.game->rule = rule;
+    g.game->blackSide = blackSide;
     g.game->msTurnTime = s.msTurnTime;
     g.game->matchTime = s.matchTime;
     g.platform->tickStep = s.tickStep;
@@ -36,7 +39,7 @@ Outcome search(SearchFunction f, const Board& board, Move last, const Setting& s
 
 // Runs both searches on generated positions of a size x size board until
 // wanted of them have been compared.
-void compareOnPositions(int32_t size, uint32_t seed, int32_t wanted) {
+void compareOnPositions(int32_t size, uint32_t seed, int32_t wanted, Rule rule = Rule::Freestyle) {
     const Setting settings[] = {
         {100000, 0, 10000000},  // long turns, nothing times out
         {5000, 0, 10000000},    // short-turn depth limits
@@ -51,10 +54,12 @@ void compareOnPositions(int32_t size, uint32_t seed, int32_t wanted) {
         // The opponent's last stone: one of its stones, or an empty cell it now takes.
         Move last{std::uniform_int_distribution<int32_t>(1, size)(rng),
                   std::uniform_int_distribution<int32_t>(1, size)(rng)};
-        Outcome fast = search(fastMinmax, board, last, s);
+        // Both colours in turn: black's moves are the ones a rule can forbid.
+        const int32_t black = i % 2 ? CellOwn : CellOpponent;
+        Outcome fast = search(fastMinmax, board, last, s, rule, black);
         if (fast.minimaxCount > 1200) continue;  // keeps the plain search affordable
-        Outcome plain = search(minmax, board, last, s);
-        ASSERT_EQ(fast.result, plain.result) << "size " << size << " position " << i;
+        Outcome plain = search(minmax, board, last, s, rule, black);
+        ASSERT_EQ(fast.result, plain.result) << "size " << size << " position " << i << " " << ruleName(rule);
         ASSERT_EQ(fast.roots, plain.roots) << "size " << size << " position " << i;
         ASSERT_EQ(fast.minimaxCount, plain.minimaxCount) << "size " << size << " position " << i;
         ASSERT_EQ(fast.scoreBoardCount, plain.scoreBoardCount) << "size " << size << " position " << i;
@@ -72,6 +77,11 @@ TEST(FastSearch, MatchesThePlainSearch) { compareOnPositions(MaxBoardSize, 99, s
 // must see them as the plain one does.
 TEST(FastSearch, MatchesThePlainSearchOnSmallerBoards) {
     for (int32_t size : {15, 6}) compareOnPositions(size, 7 + size, sanitizedBuild ? 20 : 120);
+}
+
+TEST(FastSearch, MatchesThePlainSearchUnderEveryRule) {
+    for (Rule rule : {Rule::Standard, Rule::Renju, Rule::Caro, Rule::CaroExact})
+        compareOnPositions(15, 31 + static_cast<uint32_t>(rule), sanitizedBuild ? 10 : 80, rule);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The opening reply and the final choice of the move.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "fake_platform.h"
 #include "protocol/move_request.h"
 
@@ -110,6 +112,33 @@ TEST(ChooseMove, FullBoardIsAnErrorNotAMove) {
     EXPECT_EQ(chooseMove(*t.game, results({}), 0), "ERROR the board is full");
     EXPECT_EQ(t.game->board.cells, before.cells);
     EXPECT_EQ(t.game->moveCount, 0);
+}
+
+// On the filled board our stones stand on whole anti-diagonals (x + y odd):
+// a freed cell of ours would make an overline, one of the opponent's would not.
+TEST(ChooseMove, UnderRenjuBlackPlaysNoFoul) {
+    auto game = [](std::initializer_list<Move> free) {
+        auto t = std::make_unique<TestGame>();
+        fillExcept(t->game->board, free);
+        t->game->rule = Rule::Renju;
+        t->game->blackSide = CellOwn;
+        return t;
+    };
+    // A root result on a foul is passed over, whatever its score.
+    EXPECT_EQ(chooseMove(*game({{1, 2}, {2, 2}})->game, {{}, {1, 2, 900}, {2, 2, 10}}, 2), "1,1");
+    // The fallback takes an allowed cell while there is one...
+    for (int32_t i = 0; i < 50; ++i) {
+        auto t = game({{1, 2}, {2, 2}});
+        t->platform->random.seed(static_cast<uint32_t>(i));
+        EXPECT_EQ(chooseMove(*t->game, results({}), 0), "1,1");
+    }
+    // ... and a foul only when every empty cell is one.
+    const std::string reply = chooseMove(*game({{1, 2}, {2, 3}})->game, results({}), 0);
+    EXPECT_TRUE(reply == "0,1" || reply == "1,2") << reply;
+    // White is free.
+    auto white = game({{1, 2}});
+    white->game->blackSide = CellOpponent;
+    EXPECT_EQ(chooseMove(*white->game, {{}, {1, 2, 900}}, 1), "0,1");
 }
 
 }  // namespace

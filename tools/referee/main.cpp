@@ -84,6 +84,18 @@ int selfTest() {
                 CHECK(!makesFive(b, s));
             }
         }
+    // The rules, as the brains are told them: an overline, a closed five, a
+    // double three.
+    RefBoard six = line(6, 2, 2, 1, 0);
+    CHECK(winsUnder(judgedBoard(six), 7, 2, 0) && !winsUnder(judgedBoard(six), 7, 2, 1));
+    CHECK(winsUnder(judgedBoard(six), 7, 2, 8) && !winsUnder(judgedBoard(six), 7, 2, 9));
+    RefBoard closed = boardOf({{5, 5}, {4, 5}, {6, 5}, {10, 5}, {7, 5}, {0, 0}, {8, 5}, {0, 2}, {9, 5}});
+    CHECK(winsUnder(judgedBoard(closed), 9, 5, 1) && !winsUnder(judgedBoard(closed), 9, 5, 8));
+    RefBoard threes = boardOf({{7, 7}, {0, 0}, {8, 7}, {0, 2}, {9, 5}, {0, 4}, {9, 6}, {0, 6}});
+    CHECK(blackFoulUnder(judgedBoard(threes), 9, 7, 4) == "double three");
+    CHECK(blackFoulUnder(judgedBoard(threes), 9, 7, 1).empty() && blackFoulUnder(judgedBoard(threes), 9, 8, 4).empty());
+    CHECK(ruleByFlag("caro-exact") && ruleByFlag("caro-exact")->info == 9 && !ruleByFlag("gomoku"));
+
     std::printf("self-test: %s\n", selfTestFailures ? "FAILED" : "ok");
     return selfTestFailures ? 1 : 0;
 }
@@ -101,6 +113,8 @@ void usage() {
         "  --match MS          timeout_match (default 0 = none)\n"
         "  --first-allowance MS  limit for the first answer of each process (default 10000)\n"
         "  --max-moves N       end a game as a draw after N moves past the opening\n"
+        "  --rule NAME         freestyle (default), standard, renju, caro or caro-exact: told to the\n"
+        "                      brains with INFO rule, and wins and renju's fouls judged by it\n"
         "  --show              print each final board and its move list\n"
         "  --self-test         check the referee's own rules and exit\n");
 }
@@ -153,6 +167,12 @@ int main(int argc, char** argv) {
         else if (a == "--first-allowance") cfg.firstAllowanceMs = number();
         else if (a == "--max-moves") cfg.maxMoves = number();
         else if (a == "--show") cfg.show = true;
+        else if (a == "--rule") {
+            const char* name = value();
+            const RuleChoice* r = ruleByFlag(name);
+            if (!r) { std::printf("--rule %s: freestyle, standard, renju, caro or caro-exact\n", name); return 2; }
+            cfg.rule = r->info;
+        }
         else { usage(); return a == "--help" ? 0 : 2; }
     }
     if (cfg.size < MinBoardSize || cfg.size > MaxBoardSize) {
@@ -180,7 +200,7 @@ int main(int argc, char** argv) {
     for (int i = 0; int(openings.size()) < wanted; ++i) openings.push_back(randomOpening(rng, i, cfg.size));
     if (games < 0) games = 2 * int(openings.size());
 
-    int wins[2] = {0, 0}, draws = 0, failures = 0;
+    int wins[2] = {0, 0}, draws = 0, failures = 0, fouls = 0;
     double worst = 0;
     for (int n = 0; n < games; ++n) {
         GameRecord g = playGame(players, openings[n / 2], n % 2, cfg);
@@ -188,6 +208,7 @@ int main(int argc, char** argv) {
         if (g.winner < 0) ++draws;
         else ++wins[g.winner];
         failures += g.failed;
+        fouls += g.foul;
         worst = std::max({worst, g.maxMs[0], g.maxMs[1]});
     }
     for (Player& p : players) {
@@ -201,5 +222,6 @@ int main(int argc, char** argv) {
                 games, wins[0], wins[1], draws, failures, worst);
     if (cfg.turnMs > 0) std::printf(" = %.3f of timeout_turn %d ms", worst / cfg.turnMs, cfg.turnMs);
     std::printf("\n");
+    if (cfg.rule != 0) std::printf("INFO rule %d: %d fouls\n", cfg.rule, fouls);
     return failures ? 1 : 0;
 }

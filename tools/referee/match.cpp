@@ -48,7 +48,7 @@ bool startGame(Player& p, const RefereeConfig& cfg, std::string& error) {
     p.matchUsedMs = 0;
     for (const std::string& info : {"INFO timeout_turn " + std::to_string(cfg.turnMs),
                                     "INFO timeout_match " + std::to_string(cfg.matchMs),
-                                    std::string("INFO max_memory 0"), std::string("INFO rule 0")})
+                                    std::string("INFO max_memory 0"), "INFO rule " + std::to_string(cfg.rule)})
         if (!sendLine(p.proc, info)) { error = "closed its input"; return false; }
     return true;
 }
@@ -62,6 +62,13 @@ bool lose(GameRecord& g, int loser, const std::string& why, Player players[2]) {
 }
 
 } // namespace
+
+JudgedBoard judgedBoard(const RefBoard& b) {
+    JudgedBoard j{b.size, std::vector<int>(size_t(b.size * b.size))};
+    for (int x = 0; x < b.size; ++x)
+        for (int y = 0; y < b.size; ++y) j.cells[size_t(y * b.size + x)] = stoneAt(b, x, y);
+    return j;
+}
 
 GameRecord playGame(Player players[2], const Opening& opening, int blackPlayer, const RefereeConfig& cfg) {
     GameRecord g;
@@ -121,8 +128,20 @@ GameRecord playGame(Player players[2], const Opening& opening, int blackPlayer, 
             lose(g, s, "played illegal move " + reply, players);
             return g;
         }
+        if (colour == Black) {
+            const std::string foul = blackFoulUnder(judgedBoard(g.board), m.x, m.y, cfg.rule);
+            if (!foul.empty()) {
+                g.foul = true;
+                lose(g, s, "played a foul, " + foul + ", at " + reply, players);
+                return g;
+            }
+        }
         placeStone(g.board, m);
-        if (makesFive(g.board, m)) { g.winner = s; g.reason = p.name + " made five"; return g; }
+        if (winsUnder(judgedBoard(g.board), m.x, m.y, cfg.rule)) {
+            g.winner = s;
+            g.reason = p.name + " made five";
+            return g;
+        }
         if (isFull(g.board)) { g.reason = "board full"; return g; }
         if (cfg.maxMoves > 0 && int(g.board.moves.size()) - g.openingStones >= cfg.maxMoves) {
             g.reason = "move cap";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board.h"
+#include "judge.h"
 #include "process.h"
 
 struct RefereeConfig {
@@ -15,6 +16,7 @@ struct RefereeConfig {
     int replyMs = 2000;         // for OK to START
     int endWaitMs = 2000;       // for the exit after END
     int maxMoves = 0;           // moves after the opening; 0 = until five or full
+    int rule = 0;               // as INFO rule tells it: 0 freestyle, 1 standard, 4 renju, 8 caro, 9 caro-exact
     bool show = false;
 };
 
@@ -30,11 +32,15 @@ struct GameRecord {
     int openingStones = 0;
     int winner = -1;       // player index, -1 for a draw
     bool failed = false;   // a player broke a rule (the other wins)
+    bool foul = false;     // ... by a move that renju forbids to black
     std::string reason;
     RefBoard board;
     std::vector<double> answerMs; // per move after the opening
     double maxMs[2] = {0, 0};
 };
+
+// The game's position as the rules judge it.
+JudgedBoard judgedBoard(const RefBoard& b);
 
 GameRecord playGame(Player players[2], const Opening& opening, int blackPlayer, const RefereeConfig& cfg);
 // Sends END to a running process and checks that it exits with status 0.

@@ -113,6 +113,8 @@ for ((i = 0; i < ${#cases[@]}; i += 2)); do
     printf '%b' "${cases[i + 1]}" >"$work/${cases[i]}.in"
 done
 printf 'START 20\r\nINFO %s\r\nABOUT\r\nX%s\r\nEND\r\n' "$long_line" "$long_line" >"$work/long_line.in"
+# Every rule INFO rule names, on positions where it changes the answer.
+cp "$root/tests/corpus/rules.txt" "$work/search_rules.in"
 for input in "$work"/*.in; do
     name=$(basename "$input" .in)
     linux_status=0 wine_status=0

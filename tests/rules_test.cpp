@@ -1,0 +1,168 @@
+// What wins under each rule, and which cells renju forbids to black, on
+// small drawn positions.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rules/rules.h"
+
+namespace {
+
+// A drawing: 'X' the stones of code CellOwn, 'O' of CellOpponent, '*' the
+// cell asked about (left empty), '.' empty. Row j, column i of the drawing
+// is board cell (left + i, top + j) of a size x size board.
+struct Drawn {
+    Board board{};
+    Move star{};
+};
+
+Drawn draw(const std::vector<std::string>& rows, int32_t left, int32_t top, int32_t size = 15) {
+    Drawn d;
+    resetBoard(d.board, size);
+    for (int32_t j = 0; j < static_cast<int32_t>(rows.size()); ++j)
+        for (int32_t i = 0; i < static_cast<int32_t>(rows[j].size()); ++i) {
+            const int32_t x = left + i, y = top + j;
+            const char c = rows[j][i];
+            if (c == 'X') d.board.set(x, y, CellOwn);
+            if (c == 'O') d.board.set(x, y, CellOpponent);
+            if (c == '*') d.star = {x, y};
+        }
+    return d;
+}
+
+TEST(Rules, InfoRuleValues) {
+    const std::pair<int32_t, Rule> cases[] = {
+        {0, Rule::Freestyle}, {1, Rule::Standard}, {2, Rule::Freestyle}, {3, Rule::Standard},
+        {4, Rule::Renju},     {5, Rule::Renju},    {6, Rule::Renju},     {8, Rule::Caro},
+        {9, Rule::CaroExact}, {10, Rule::Caro},    {11, Rule::CaroExact}, {12, Rule::Renju},
+        {16, Rule::Freestyle}, {-1, Rule::Renju},
+    };
+    for (const auto& [value, rule] : cases) EXPECT_EQ(ruleFromInfo(value), rule) << value;
+    EXPECT_EQ(ruleName(Rule::CaroExact), "caro, exact five");
+}
+
+struct WinCase {
+    const char* name;
+    std::vector<std::string> rows;
+    int32_t left;  // 1: the drawing starts at the board's left edge
+    bool black;
+    // freestyle, standard, renju, caro, caro with exact five
+    bool wins[5];
+};
+
+TEST(Rules, WhatWins) {
+    const WinCase cases[] = {
+        {"exact five", {"XXXX*"}, 5, true, {true, true, true, true, true}},
+        {"overline, black", {"XX*XXX"}, 5, true, {true, false, false, true, false}},
+        {"overline, white", {"XX*XXX"}, 5, false, {true, false, true, true, false}},
+        {"five closed by stones at both ends", {"OXXXX*O"}, 5, true, {true, true, true, false, false}},
+        {"five closed by a stone and the edge", {"XXXX*O"}, 1, true, {true, true, true, true, true}},
+        {"five closed at one end", {"OXX*XX."}, 5, true, {true, true, true, true, true}},
+        {"closed overline", {"OXXX*XXO"}, 5, true, {true, false, false, true, false}},
+        {"four", {".XXX*."}, 5, true, {false, false, false, false, false}},
+        {"diagonal five", {"X....", ".X...", "..*..", "...X.", "....X"}, 5, true, {true, true, true, true, true}},
+        {"closed anti-diagonal five",
+         {".....O", "....X.", "...X..", "..*...", ".X....", "X.....", "", ""},
+         5, true, {true, true, true, true, true}},
+    };
+    const Rule rules[] = {Rule::Freestyle, Rule::Standard, Rule::Renju, Rule::Caro, Rule::CaroExact};
+    for (const WinCase& c : cases) {
+        const Drawn d = draw(c.rows, c.left, 5);
+        for (int32_t r = 0; r < 5; ++r)
+            EXPECT_EQ(winsAt(d.board, 15, d.star, CellOwn, c.black, rules[r]), c.wins[r])
+                << c.name << " under " << ruleName(rules[r]);
+    }
+    // The anti-diagonal five is closed by the stone at one end only: closed at
+    // both, it no longer wins at caro.
+    Drawn both = draw({".....O", "....X.", "...X..", "..*...", ".X....", "X.....", "", ""}, 5, 5);
+    both.board.set(4, 11, CellOpponent);
+    EXPECT_FALSE(winsAt(both.board, 15, both.star, CellOwn, true, Rule::Caro));
+    EXPECT_TRUE(winsAt(both.board, 15, both.star, CellOwn, true, Rule::Standard));
+}
+
+struct FoulCase {
+    const char* name;
+    std::vector<std::string> rows;
+    int32_t left, top;
+    Foul foul;
+};
+
+TEST(Rules, RenjuForbiddenCells) {
+    const FoulCase cases[] = {
+        {"double three", {".....", "...X.", "...X.", ".XX*.", "....."}, 5, 5, Foul::DoubleThree},
+        {"split threes", {"......", ".X....", "......", "...X..", ".X.X*.", "......"}, 5, 5,
+         Foul::DoubleThree},
+        {"one open three", {".....", ".....", ".....", ".XX*.", "....."}, 5, 5, Foul::None},
+        {"three blocked at one end", {".....", "...X.", "...X.", "OXX*.", "....."}, 5, 5, Foul::None},
+        {"three against the edge", {"....", "..X.", "..X.", "XX*.", "....", "...."}, 1, 5, Foul::None},
+        {"three that can only become an overline",
+         {".........", ".........", ".........", "X..XX*..X", ".....X...", ".....X...", "........."}, 3, 5,
+         Foul::None},
+        {"double four", {"....O", "....X", "....X", "....X", "OXXX*", "....."}, 5, 5, Foul::DoubleFour},
+        {"four and three", {".....", "...X.", "...X.", "OXXX*.", "....."}, 5, 5, Foul::None},
+        {"straight four alone", {".XXX*."}, 5, 5, Foul::None},
+        {"straight four and a broken two", {"....X.", "......", ".XXX*.", "......", "....X."}, 5, 5, Foul::None},
+        {"two fours in one line, X_XXX_X", {"X.X*X.X"}, 4, 5, Foul::DoubleFour},
+        {"two fours in one line, XX_XX_XX", {"XX.X*.XX"}, 4, 5, Foul::DoubleFour},
+        {"two fours in one line, XXX_X_XXX", {"XXX.*.XXX"}, 3, 5, Foul::DoubleFour},
+        {"double four at the edges", {"*XXX.", "X....", "X....", "X....", "....."}, 1, 1, Foul::DoubleFour},
+        {"overline", {"XX*XXX"}, 5, 5, Foul::Overline},
+        {"overline against the edge", {"XXX*XX."}, 1, 5, Foul::Overline},
+        {"five that also makes a double four", {"......", ".X..X.", "..X.X.", "...XX.", "XXXX*.", "......"}, 5,
+         5, Foul::None},
+        {"five that also makes an overline", {"...X.", "...X.", "XXX*X", "...X.", "...X.", "...X."}, 5, 3,
+         Foul::None},
+        {"white stones are not black's", {".....", "...O.", "...O.", ".OO*.", "....."}, 5, 5, Foul::None},
+    };
+    for (const FoulCase& c : cases) {
+        const Drawn d = draw(c.rows, c.left, c.top);
+        EXPECT_EQ(renjuFoul(d.board, 15, d.star, CellOwn), c.foul) << c.name;
+    }
+}
+
+// A three whose only straight-four cell is itself forbidden is no open three:
+// here the cell right of the horizontal three would make a double four with
+// the column above it.
+TEST(Rules, ThreeFalseThroughAForbiddenCompletion) {
+    const std::vector<std::string> rows = {
+        ".........",  //
+        ".....X...",  //
+        ".....X...",  //
+        ".....X...",  //
+        "O.XX*....",  //
+        "....X....",  //
+        "....X....",  //
+        ".........",
+    };
+    const Drawn d = draw(rows, 3, 3);
+    EXPECT_EQ(renjuFoul(d.board, 15, d.star, CellOwn), Foul::None);
+    // With the three's stone played, its completion is a double four.
+    Drawn played = d;
+    played.board.set(d.star.x, d.star.y, CellOwn);
+    EXPECT_EQ(renjuFoul(played.board, 15, {d.star.x + 1, d.star.y}, CellOwn), Foul::DoubleFour);
+    // Without the column the same cell makes two open threes.
+    Drawn open = d;
+    for (int32_t y = 4; y <= 6; ++y) open.board.set(8, y, CellEmpty);
+    EXPECT_EQ(renjuFoul(open.board, 15, open.star, CellOwn), Foul::DoubleThree);
+}
+
+TEST(Rules, OnlyEmptyCellsOfThePlayingAreaAreJudged) {
+    const Drawn d = draw({".....", "...X.", "...X.", ".XX*.", "....."}, 5, 5);
+    EXPECT_EQ(renjuFoul(d.board, 15, {d.star.x, d.star.y - 1}, CellOwn), Foul::None);
+    EXPECT_EQ(renjuFoul(d.board, 15, {0, 3}, CellOwn), Foul::None);
+    EXPECT_EQ(renjuFoul(d.board, 15, {16, 3}, CellOwn), Foul::None);
+    EXPECT_EQ(renjuFoul(d.board, 15, d.star, CellOpponent), Foul::None);
+}
+
+TEST(Rules, BlackIsTheSideToMoveWithEvenStones) {
+    Board board{};
+    resetBoard(board, 15);
+    EXPECT_TRUE(ownIsBlack(board, 15));
+    board.set(8, 8, CellOpponent);
+    EXPECT_FALSE(ownIsBlack(board, 15));
+    board.set(9, 9, CellOwn);
+    EXPECT_TRUE(ownIsBlack(board, 15));
+}
+
+}  // namespace
