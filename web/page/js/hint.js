@@ -2,7 +2,7 @@
 // side to move in a position (the person's, or either person's when two play). It plays
 // nothing; the page shows the move.
 import { greeting, brainRequest, readMoveReply } from './protocol.js';
-import { EMPTY_START, cellsOf } from './game.js';
+import { EMPTY_START, cellsOf, colourAt, foulOf } from './game.js';
 import { createSession } from './session.js';
 
 export function createHint({ spawn, now, onChange = () => {} }) {
@@ -18,8 +18,11 @@ export function createHint({ spawn, now, onChange = () => {} }) {
       Object.assign(h, { phase: 'failed', move: null, problem: `the hint's brain stopped (${ev.error})` });
       asked = null;
     } else if (ev.type === 'reply' && ev.kind === 'move' && asked) {
-      const check = readMoveReply(ev.reply, cellsOf(asked.moves, asked.size, asked.start), asked.size);
-      Object.assign(h, check.move ? { phase: 'shown', move: check.move, problem: null }
+      const cells = cellsOf(asked.moves, asked.size, asked.start);
+      const check = readMoveReply(ev.reply, cells, asked.size);
+      const foul = check.move && foulOf(cells, check.move.x, check.move.y, colourAt(asked.moves.length, asked.start), asked.size, asked.rule);
+      if (foul) check.problem = `the brain's move ${check.move.x},${check.move.y} is forbidden to black under renju (${foul})`;
+      Object.assign(h, !check.problem ? { phase: 'shown', move: check.move, problem: null }
         : { phase: 'failed', move: null, problem: check.problem });
       asked = null;
     } else {
@@ -35,7 +38,7 @@ export function createHint({ spawn, now, onChange = () => {} }) {
     if (!session) session = createSession({ spawn, now, onEvent });
     else if (asked || session.failed) session.restart('a new hint');
     const start = position.start || EMPTY_START;
-    asked = { moves: position.moves.map(({ x, y }) => ({ x, y })), size: position.size, start };
+    asked = { moves: position.moves.map(({ x, y }) => ({ x, y })), size: position.size, start, rule: position.rule };
     Object.assign(h, { phase: 'thinking', move: null, problem: null, key });
     greeting(position.size, position.turnMs, position.rule).forEach(session.send);
     brainRequest({ moves: asked.moves, brainFirst: asked.moves.length % 2 === 0, brainKnows: 0, size: position.size, start })

@@ -31,45 +31,48 @@ const inView = (p, sel) => p.$eval(sel, (e) => {
   return !e.hidden && r.height > 0 && r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth;
 });
 
-test('a game from a set-up position, with the brain playing white; a position no game reaches is not saved', async () => {
-  const p = await chrome.newPage({ width: 1280, height: 800 });
-  await chrome.open(p, '#time=200');
-  await p.waitForFunction(() => document.getElementById('brain-name').textContent.includes('quintet'));
-  await p.click('#setup-start');
-  for (const [x, y] of [[9, 9], [10, 9]]) await click(p, x, y);
-  await p.click('label[for="setup-white"]');
-  await click(p, 9, 10);
-  assert.equal(await p.$eval('#setup-next-white', (e) => e.checked), true, 'two black, one white: white to move');
-  // One black and two white: no game has that, so it is not saved as a record.
-  await click(p, 10, 10);
-  await p.click('label[for="setup-black"]');
-  await click(p, 10, 9); // off again
-  await p.click('label[for="setup-next-black"]');
-  await p.click('label[for="setup-brain-white"]');
-  await p.click('#setup-play');
-  await p.waitForFunction(() => document.getElementById('status').dataset.phase === 'you');
-  await p.click('#export-record');
-  assert.match(await text(p, '#record-problem'), /^Not saved: the position has more white stones \(2\) than black \(1\)/);
-  // Fixed: two of each, black (the person) to move; the brain answers as white.
-  await p.click('#setup-start');
-  await p.click('label[for="setup-black"]');
-  await click(p, 10, 9);
-  await p.click('label[for="setup-brain-white"]');
-  await p.click('#setup-play');
-  await p.waitForFunction(() => /black=9,9;10,9&white=9,10;10,10&next=black/.test(location.hash));
-  await click(p, 11, 9);
-  await p.waitForFunction(() => document.querySelectorAll('#moves li').length === 2, { timeout: 15000 });
-  assert.equal(await p.$eval('#moves li:nth-child(2)', (l) => l.dataset.by), 'brain');
-  assert.equal((await stones(p)).length, 6);
-  assert.match(await text(p, '#record-about'), /from a set-up position/);
-  await p.screenshot({ path: path.join(shots, 'set-up-game.png') });
-  // The whole of the play is in view: board, status, the brain's candidates and a hint.
-  await p.click('#hint');
-  await p.waitForFunction(() => !document.getElementById('hint-text').hidden && /would play/.test(document.getElementById('hint-text').textContent), { timeout: 15000 });
-  for (const sel of ['#board', '#status', '#considered', '#hint-text']) assert.ok(await inView(p, sel), `${sel} in view at 1280 x 800`);
-  await p.screenshot({ path: path.join(shots, 'desktop-in-view.png') });
-  await p.close();
-});
+for (const screen of [{ width: 1280, height: 800, name: 'desktop' }, { width: 390, height: 844, name: 'phone' }]) {
+  test(`a game from a set-up position, with the brain playing white; a position no game reaches is not saved (${screen.name})`, async () => {
+    const p = await chrome.newPage({ width: screen.width, height: screen.height });
+    await chrome.open(p, '#time=200');
+    await p.waitForFunction(() => document.getElementById('brain-name').textContent.includes('quintet'));
+    await p.click('#setup-start');
+    for (const [x, y] of [[9, 9], [10, 9]]) await click(p, x, y);
+    await p.click('label[for="setup-white"]');
+    await click(p, 9, 10);
+    assert.equal(await p.$eval('#setup-next-white', (e) => e.checked), true, 'two black, one white: white to move');
+    // One black and two white: no game has that, so it is not saved as a record.
+    await click(p, 10, 10);
+    await p.click('label[for="setup-black"]');
+    await click(p, 10, 9); // off again
+    await p.click('label[for="setup-next-black"]');
+    await p.click('label[for="setup-brain-white"]');
+    await p.click('#setup-play');
+    await p.waitForFunction(() => document.getElementById('status').dataset.phase === 'you');
+    await p.click('#export-record');
+    assert.match(await text(p, '#record-problem'), /^Not saved: the position has more white stones \(2\) than black \(1\)/);
+    // Fixed: two of each, black (the person) to move; the brain answers as white.
+    await p.click('#setup-start');
+    await p.click('label[for="setup-black"]');
+    await click(p, 10, 9);
+    await p.click('label[for="setup-brain-white"]');
+    await p.click('#setup-play');
+    await p.waitForFunction(() => /black=9,9;10,9&white=9,10;10,10&next=black/.test(location.hash));
+    await click(p, 11, 9);
+    await p.waitForFunction(() => document.querySelectorAll('#moves li').length === 2, { timeout: 15000 });
+    assert.equal(await p.$eval('#moves li:nth-child(2)', (l) => l.dataset.by), 'brain');
+    assert.equal((await stones(p)).length, 6);
+    assert.match(await text(p, '#record-about'), /from a set-up position/);
+    await p.screenshot({ path: path.join(shots, `set-up-game-${screen.name}.png`) });
+    if (screen.name === 'phone') { await p.close(); return; }
+    // The whole of the play is in view: board, status, the brain's candidates and a hint.
+    await p.click('#hint');
+    await p.waitForFunction(() => !document.getElementById('hint-text').hidden && /would play/.test(document.getElementById('hint-text').textContent), { timeout: 15000 });
+    for (const sel of ['#board', '#status', '#considered', '#hint-text']) assert.ok(await inView(p, sel), `${sel} in view at 1280 x 800`);
+    await p.screenshot({ path: path.join(shots, 'desktop-in-view.png') });
+    await p.close();
+  });
+}
 
 test('two people on one device: either side clicks, the win is theirs and the score stays', async () => {
   const p = await chrome.newPage({ width: 390, height: 844, deviceScaleFactor: 2 });

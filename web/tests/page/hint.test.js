@@ -45,3 +45,12 @@ test('a hint for an old position is dropped; a bad reply is said', () => {
   h.clear();
   assert.deepEqual([h.state.phase, h.state.move], ['idle', null]);
 });
+
+test('under renju a hint on a cell forbidden to black is not shown', () => {
+  const f = fakeBrain();
+  const h = createHint({ spawn: f.spawn, now: f.now });
+  h.ask(position(m([5, 5], [0, 0], [6, 5], [0, 2], [7, 6], [0, 4], [7, 7], [0, 6]), { rule: 'renju' }));
+  f.say('MESSAGE started!', 'OK', '7,5');
+  assert.equal(h.state.phase, 'failed');
+  assert.match(h.state.problem, /7,5 is forbidden to black under renju \(double three\)/);
+});
