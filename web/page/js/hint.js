@@ -8,10 +8,12 @@ export function createHint({ spawn, now, onChange = () => {} }) {
   const h = { phase: 'idle', move: null, problem: null, key: null }; // phase: 'idle' | 'thinking' | 'shown' | 'failed'
   let session = null;
   let asked = null;
+  let borrower = null; // the analysis, while it has this brain
 
   const keyOf = ({ moves, size, brainFirst, turnMs }) => `${size}|${brainFirst}|${turnMs}|${moves.map((m) => `${m.x},${m.y}`).join(';')}`;
 
   function onEvent(ev) {
+    if (borrower) { borrower(ev); return; }
     if (ev.type === 'failure') {
       Object.assign(h, { phase: 'failed', move: null, problem: `the hint's brain stopped (${ev.error})` });
       asked = null;
@@ -30,6 +32,7 @@ export function createHint({ spawn, now, onChange = () => {} }) {
   // brainFirst says who the brain is in the game): the hint plays the other side.
   function ask(position) {
     const key = keyOf(position);
+    if (borrower) return;
     if (h.key === key && h.phase !== 'failed') return;
     if (!session) session = createSession({ spawn, now, onEvent });
     else if (asked || session.failed) session.restart('a new hint');
@@ -49,7 +52,17 @@ export function createHint({ spawn, now, onChange = () => {} }) {
     onChange(h);
   }
 
+  // The analysis borrows this brain between hints: the shown hint goes, and the brain's
+  // events go to `onBorrowedEvent` until it is given back.
+  function lend(onBorrowedEvent) {
+    clear();
+    if (!session) session = createSession({ spawn, now, onEvent });
+    borrower = onBorrowedEvent;
+    return session;
+  }
+  const giveBack = () => { borrower = null; };
+
   const close = () => { if (session) session.close(); };
 
-  return { state: h, ask, clear, close, keyOf };
+  return { state: h, ask, clear, close, keyOf, lend, giveBack };
 }

@@ -11,6 +11,8 @@ import { createScorePanel } from './score-panel.js';
 import { createHint } from './hint.js';
 import { brainMoveNews } from './spoken.js';
 import { copyText } from './clipboard.js';
+import { createAnalysis } from './analysis.js';
+import { createAnalysisPanel } from './analysis-panel.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -38,8 +40,12 @@ createRecordPanel($, {
   load: ({ brainFirst, size, moves }) => startGame({ brainFirst, size, moves }),
 });
 
+// Analysis: the hint's brain searches every position of the game; the chart shows a move.
+const analysis = createAnalysis({ lend: hint.lend, giveBack: hint.giveBack, now: () => performance.now(), onChange: queueRender });
+const analysisPanel = createAnalysisPanel($, { analysis, game: () => st, onJump: (k) => { view = k >= st.moves.length ? null : k; queueRender(); } });
+
 // For a look from the console or a test: the game as the page holds it.
-window.quintet = { state: st, hint: hint.state };
+window.quintet = { state: st, hint: hint.state, analysis: analysis.state };
 
 function queueRender() {
   if (renderQueued) return;
@@ -159,6 +165,7 @@ function renderMoves(shown) {
       late.textContent = 'late';
       li.appendChild(late);
     }
+    analysisPanel.markMove(li, i);
     list.appendChild(li);
   });
   if (view === null) list.scrollTop = list.scrollHeight;
@@ -199,6 +206,7 @@ function render() {
   });
   renderStatus();
   renderConsidered(shown);
+  analysisPanel.render(shown);
   renderMoves(shown);
   renderReview(shown, n);
   scorePanel.render(st.phase === 'over' ? (st.result.draw ? 'draw' : st.result.winner) : null, live);
@@ -265,7 +273,7 @@ function renderReview(shown, n) {
   $('review-at').textContent = n === 0 ? 'No moves yet' : shown === 0 ? `Start of the game (${n} moves)`
     : `Move ${shown} of ${n}${live ? '' : ' (reviewing)'}`;
   $('play-on').hidden = live;
-  $('hint').disabled = !(live && yourTurn()) || hint.state.phase === 'thinking';
+  $('hint').disabled = !(live && yourTurn()) || hint.state.phase === 'thinking' || analysisPanel.busy();
   const h = hint.state;
   const text = h.phase === 'thinking' ? 'The brain is looking for your move…'
     : h.phase === 'shown' ? `Hint: the brain would play ${h.move.x},${h.move.y} for you (marked on the board).`
