@@ -17,7 +17,7 @@ export function createAnalysisPanel($, { analysis, game, onJump }) {
 
   function statusText(a, g, whole) {
     const n = g.moves.length;
-    if (a.phase === 'running') return `Searching position ${a.done + 1} of ${a.total}…`;
+    if (a.phase === 'running') return `Searching the position after each move, ${a.total} in all…`;
     if (a.phase === 'failed') return `The analysis stopped: ${a.note}.`;
     if (a.phase === 'cancelled') return a.note === 'the game changed' ? 'Stopped: the game changed under it.' : `Cancelled after ${a.done} of ${a.total} positions.`;
     if (whole && n) return `Analysed: ${n} move${n === 1 ? '' : 's'}${a.phase === 'done' ? `, ${a.total} searched in ${(a.ms / 1000).toFixed(1)} s` : ''}.`;
@@ -40,11 +40,15 @@ export function createAnalysisPanel($, { analysis, game, onJump }) {
       bar.hidden = !running;
       bar.max = Math.max(a.total, 1);
       bar.value = a.done;
+      // The count ticks outside the live status, which says only when a run starts and ends.
+      $('analysis-count').hidden = !running;
+      $('analysis-count').textContent = running ? `${a.done} of ${a.total}` : '';
       $('analysis-status').textContent = statusText(a, g, whole);
 
-      const known = a.phase === 'idle' ? [] : a.results;
-      const scores = g.moves.map((_, i) => scoreAfter(g.moves, g.size, known, i + 1));
-      marks = analysisMarks(g.moves, g.size, known);
+      // Before an analysis there is nothing to draw, not even a game's last five.
+      const idle = a.phase === 'idle';
+      const scores = idle ? [] : g.moves.map((_, i) => scoreAfter(g.moves, g.size, a.results, i + 1));
+      marks = idle ? [] : analysisMarks(g.moves, g.size, a.results);
       chart.render({ scores, marks, shown, label: (i) => `${sideName(i)} ${moveName(g.moves[i])}` });
       $('score-chart').toggleAttribute('hidden', a.phase === 'idle'); // an SVG element has no .hidden
       const on = $('analysis-shown');

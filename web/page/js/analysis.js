@@ -44,7 +44,7 @@ export function positionsToSearch(moves, size) {
 // searches so far (`results[k]` for the position after move k): kind 'win' (five on the
 // board, or a forced win found for it), 'loss' (a forced win found for the other side),
 // 'draw' (the board full), 'value' with the brain's score, 'none' (no score: no search,
-// or not searched yet).
+// or, `pending`, not searched yet).
 export function scoreAfter(moves, size, results, k) {
   const n = moves.length;
   if (k === n) {
@@ -52,7 +52,7 @@ export function scoreAfter(moves, size, results, k) {
     if (ended) return ended.draw ? { kind: 'draw', value: 0 } : { kind: 'win', value: null, five: true };
   }
   const r = results[k];
-  if (!r) return { kind: 'none', value: null };
+  if (!r) return { kind: 'none', value: null, pending: true };
   if (r.outcome === 'win') return { kind: 'loss', value: null };
   if (r.outcome === 'loss') return { kind: 'win', value: null };
   return r.score === null ? { kind: 'none', value: null } : { kind: 'value', value: -r.score };
@@ -80,7 +80,7 @@ export function describeScore(moves, k, score) {
   const side = sideName(k - 1);
   const says = score.five ? 'five in a row'
     : { win: `a win found for ${side}`, loss: `a forced win found for ${sideName(k)}`, draw: 'a draw: the board is full',
-      none: 'no score (an opening-book answer, a search the clock cut short, or not searched yet)' }[score.kind]
+      none: score.pending ? 'not searched yet' : 'no score (an opening-book answer, or a search the clock cut short)' }[score.kind]
     ?? `score ${score.value} for ${side}`;
   return `Move ${k}, ${side} ${moveName(moves[k - 1])}: ${says}.`;
 }

@@ -57,7 +57,7 @@ export function createScoreChart(svg, { onPick }) {
       const at = { cx: xOf(i + 1).toFixed(1), cy: yOf(s).toFixed(1) };
       const m = marks[i];
       const tag = m.missedWin ? 'missed' : m.gaveWin ? 'gave' : '';
-      const g = el('g', { class: `point ${i % 2 === 0 ? 'black' : 'white'} ${s.kind}${tag ? ` marked ${tag}` : ''}`, 'data-move': i + 1 }, svg);
+      const g = el('g', { class: `point ${i % 2 === 0 ? 'black' : 'white'}`, 'data-move': i + 1, 'data-kind': s.kind, ...(tag ? { 'data-mark': tag } : {}) }, svg);
       const says = { win: 'a win found', loss: 'a forced win found for the other side', draw: 'a draw' }[s.kind] ?? String(s.value);
       el('title', {}, g, `Move ${i + 1}, ${label(i)}: ${says}${m.missedWin ? '; missed a win' : ''}${m.gaveWin ? '; gave a forced win' : ''}`);
       if (tag) el('circle', { class: 'ring', ...at, r: r + 2.6 }, g);

@@ -104,10 +104,10 @@ for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
     ]);
     assert.deepEqual(await p.$$eval('#moves li[data-mark]', (ls) => ls.map((l) => `${l.dataset.x},${l.dataset.y} ${l.querySelector('.mark-tag').textContent}`)),
       ['0,4 gave a win', '1,13 missed a win']);
-    assert.deepEqual(await p.$$eval('#score-chart .point.marked', (g) => g.map((e) => e.dataset.move)), ['6', '9']);
+    assert.deepEqual(await p.$$eval('#score-chart .point[data-mark]', (g) => g.map((e) => `${e.dataset.move} ${e.dataset.mark}`)), ['6 gave', '9 missed']);
     // Found wins and losses are on the chart's edges: 6 and 8 lost, 7 won, for the side that moved.
-    assert.deepEqual(await p.$$eval('#score-chart .point.win, #score-chart .point.loss', (g) => g.map((e) => `${e.dataset.move}${e.classList.contains('win') ? '+' : '-'}`)),
-      ['6-', '7+', '8-']);
+    assert.deepEqual(await p.$$eval('#score-chart .point:is([data-kind=win], [data-kind=loss])', (g) => g.map((e) => `${e.dataset.move} ${e.dataset.kind}`)),
+      ['6 loss', '7 win', '8 loss']);
     assert.ok(await p.evaluate(() => document.documentElement.scrollWidth <= innerWidth), 'the page scrolls sideways');
     await p.$eval('#analysis-title', (h) => h.scrollIntoView());
     await p.screenshot({ path: path.join(shots, `analysis-missed-win-${name}.png`) });

@@ -43,11 +43,13 @@ test('a search read from the side to move: a found win, a found loss, a five at 
   assert.deepEqual(GAME.map((_, i) => scoreAfter(GAME, 15, r, i + 1)).map((s) => s.kind === 'value' ? s.value : s.kind), [
     'none', 'none', 'none', -120, 300, 'loss', 'win', 'loss', 650, -40, 'none',
   ]);
-  assert.deepEqual([5, 6, 7].map((k) => describeScore(GAME, k, scoreAfter(GAME, 15, r, k))), [
+  assert.deepEqual([1, 5, 6, 7].map((k) => describeScore(GAME, k, scoreAfter(GAME, 15, r, k))), [
+    'Move 1, black 7,7: no score (an opening-book answer, or a search the clock cut short).',
     'Move 5, black 9,7: score 300 for black.',
     'Move 6, white 0,4: a forced win found for black.',
     'Move 7, black 10,7: a win found for black.',
   ]);
+  assert.equal(describeScore(GAME, 5, scoreAfter(GAME, 15, [], 5)), 'Move 5, black 9,7: not searched yet.');
 });
 
 test('the marks of a game with a known missed win', () => {
