@@ -15,9 +15,11 @@ const isPrefix = (a, b) => a.length <= b.length && a.every((m, i) => sameCell(m,
 
 // What the search of the position after the first `k` moves says, from the side to move
 // there: its move, its score (null when the brain answered without a search, from its
-// opening book, or the clock cut every candidate short), and `outcome`: 'win' when it
-// found a forced five for itself (a five at once included), 'loss' when it found one for
-// the other side whatever it plays, null otherwise. { problem } for a reply that is no move.
+// opening book, or the clock cut every candidate short), `lone` when the move had no rival
+// and so was not searched (its score is the position as it stands), and `outcome`: 'win'
+// when it found a forced five for itself (a five at once included), 'loss' when it found
+// one for the other side whatever it plays, null otherwise. { problem } for a reply that
+// is no move.
 export function readSearch(moves, k, size, reply, messages) {
   const cells = cellsOf(moves.slice(0, k), size);
   const check = readMoveReply(reply, cells, size);
@@ -30,7 +32,7 @@ export function readSearch(moves, k, size, reply, messages) {
   // A five at once is played without a search, so its score is the plain evaluation.
   const five = winningLines(cells, move.x, move.y, size).length > 0;
   const outcome = five || (score !== null && score >= WIN_FROM) ? 'win' : score !== null && score <= -WIN_FROM ? 'loss' : null;
-  return { move, score, outcome };
+  return { move, score, outcome, lone: report.candidates.length === 1 };
 }
 
 // The positions to search for `moves`: after each move, but not after one that ended the game.
@@ -58,19 +60,39 @@ export function scoreAfter(moves, size, results, k) {
   return r.score === null ? { kind: 'none', value: null } : { kind: 'value', value: -r.score };
 }
 
+// Whether a search settles its position: a win or loss found, or a searched score.
+const settles = (r) => Boolean(r) && (r.outcome !== null || (r.score !== null && !r.lone));
+
+// Whether the side that made move k no longer has a forced win after it, for sure: the other
+// side's search after it settles the position without finding a loss; or the other side had a
+// single reply, not searched, the game went on with it, and there the side finds no win.
+function winGone(moves, results, k) {
+  const r = results[k];
+  if (!r || r.outcome === 'loss') return false;
+  if (settles(r)) return true;
+  const next = results[k + 1];
+  return r.lone && k < moves.length && sameCell(moves[k], r.move) && settles(next) && next.outcome !== 'win';
+}
+
+// Whether the side to make move k may have been lost before it: a loss found there, or no
+// search that settles it (a forced reply, say) after a win found for the other side.
+function lostBefore(results, k) {
+  const r = results[k - 1];
+  if (r && r.outcome === 'loss') return true;
+  const earlier = results[k - 2];
+  return !settles(r) && Boolean(earlier) && earlier.outcome === 'win';
+}
+
 // The marks a search shows for sure, one entry per move made (index k - 1):
-// `gaveWin`: after the move the brain finds a forced win for the other side, where before it
-// the side that moved was not lost already; `missedWin`: before the move the brain found a
+// `gaveWin`: after the move the brain finds a forced win for the other side, and nothing
+// says the side that moved was lost already; `missedWin`: before the move the brain found a
 // win for the side to move, the move is not the one it found, and after it the win is gone.
 export function analysisMarks(moves, size, results) {
   return moves.map((m, i) => {
     const k = i + 1;
     const before = results[k - 1];
-    const after = scoreAfter(moves, size, results, k);
-    const gaveWin = after.kind === 'loss' && !(before && before.outcome === 'loss');
-    const missedWin = Boolean(before && before.outcome === 'win' && before.move
-      && !sameCell(before.move, m)
-      && after.kind !== 'win' && after.kind !== 'none');
+    const gaveWin = scoreAfter(moves, size, results, k).kind === 'loss' && !lostBefore(results, k);
+    const missedWin = Boolean(before && before.outcome === 'win' && !sameCell(before.move, m) && winGone(moves, results, k));
     return { gaveWin, missedWin, winningMove: missedWin ? before.move : null };
   });
 }

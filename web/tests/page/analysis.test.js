@@ -64,17 +64,24 @@ test('the marks of a game with a known missed win', () => {
     'Move 9, black 1,13: missed the win the brain had found, at 11,7.',
   ]);
 
+  // After 9 white had a single reply, not searched: the miss is sure because the game went on
+  // with that reply and black's search there found no win.
   const cases = [
-    // [what, searches after move 9 (black's), marked missed]
-    ['black plays the brain\'s own move and its win is not seen again', { 8: ['1,13', [[1, 13, 7000]]] }, []],
-    ['the search after the move was cut short by the clock', { 9: ['11,7', [[11, 7, -1200]]] }, []],
-    ['the move played wins another way: the win is still found', { 9: ['11,7', [[11, 7, -8000]]] }, []],
-    ['after the move the other side wins: both marks', { 9: ['11,7', [[11, 7, 7500]]] }, [9]],
+    // [what, searches changed, moves marked missed, and gave a win]
+    ['black plays the brain\'s own move and its win is not seen again', { 8: ['1,13', [[1, 13, 7000], [11, 7, 6500]]] }, [], [6]],
+    ['the search after the move was cut short by the clock', { 9: ['11,7', [[11, 7, -1200], [2, 2, -1200]]] }, [], [6]],
+    ['the move played wins another way: the win is still found', { 9: ['11,7', [[11, 7, -8000], [2, 2, -9000]]] }, [], [6]],
+    ['after the move the other side wins: both marks', { 9: ['11,7', [[11, 7, 7500], [2, 2, 300]]] }, [9], [6, 9]],
+    ['after the forced reply black finds a win again', { 10: ['6,8', [[6, 8, 7000], [12, 8, 50]]] }, [], [6]],
+    ['the game did not go on with the forced reply', { 9: ['2,2', [[2, 2, -650]]] }, [], [6]],
+    ['after the forced reply black\'s move is forced too: nothing settled', { 10: ['6,8', [[6, 8, 300]]] }, [], [6]],
+    ['white\'s reply searched and settled, whatever was played next', { 9: ['2,2', [[2, 2, -300], [11, 7, -310]]] }, [9], [6]],
+    ['white had one reply, unsearched, after black found a win: white\'s move 8 is not marked', { 7: ['6,7', [[6, 7, -650]]] }, [9], [6]],
   ];
-  for (const [what, change, missed] of cases) {
+  for (const [what, change, missed, gave] of cases) {
     const mk = analysisMarks(GAME, 15, resultsOf(GAME, { ...SEARCHES, ...change }));
     assert.deepEqual(mk.flatMap((x, i) => (x.missedWin ? [i + 1] : [])), missed, what);
-    if (what.endsWith('both marks')) assert.equal(mk[8].gaveWin, true, what);
+    assert.deepEqual(mk.flatMap((x, i) => (x.gaveWin ? [i + 1] : [])), gave, what);
   }
 });
 
