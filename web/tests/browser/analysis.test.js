@@ -138,10 +138,10 @@ test('a cancelled analysis, on a phone: the hint comes back, the next run goes o
   assert.ok((await p.$$eval('#score-chart .point', (g) => g.length)) > 0, 'what was found stays on the chart');
   await p.$eval('#analysis-title', (h) => h.scrollIntoView());
   await p.screenshot({ path: path.join(shots, 'analysis-cancelled-phone.png') });
-  assert.ok((await exchange(p)).some((e) => e.w === 3), 'the busy brain was replaced');
-  // The hint has its brain back.
+  // The hint has its brain back: a new one, as the busy one was stopped.
   await p.tap('#hint');
   await p.waitForSelector('.hint-mark', { timeout: 20000 });
+  assert.ok((await exchange(p)).some((e) => e.w === 3 && e.dir === 'send'), 'the busy brain was replaced');
 
   // Analyse again: the positions left. The person plays meanwhile, and the game's brain
   // answers while the analysis runs.
