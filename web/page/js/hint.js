@@ -9,11 +9,13 @@ export function createHint({ spawn, now, onChange = () => {} }) {
   const h = { phase: 'idle', move: null, problem: null, key: null }; // phase: 'idle' | 'thinking' | 'shown' | 'failed'
   let session = null;
   let asked = null;
+  let borrower = null; // the analysis, while it has this brain
 
   const keyOf = ({ moves, size, turnMs, rule = 'freestyle', start = EMPTY_START }) =>
     `${size}|${turnMs}|${rule}|${start.first}|${[...start.stones, ...moves].map((m) => `${m.x},${m.y}`).join(';')}`;
 
   function onEvent(ev) {
+    if (borrower) { borrower(ev); return; }
     if (ev.type === 'failure') {
       Object.assign(h, { phase: 'failed', move: null, problem: `the hint's brain stopped (${ev.error})` });
       asked = null;
@@ -34,6 +36,7 @@ export function createHint({ spawn, now, onChange = () => {} }) {
   // Asks for the move of the side to move in `position` ({ moves, size, turnMs, rule, start }).
   function ask(position) {
     const key = keyOf(position);
+    if (borrower) return;
     if (h.key === key && h.phase !== 'failed') return;
     if (!session) session = createSession({ spawn, now, onEvent });
     else if (asked || session.failed) session.restart('a new hint');
@@ -55,7 +58,17 @@ export function createHint({ spawn, now, onChange = () => {} }) {
     onChange(h);
   }
 
+  // The analysis borrows this brain between hints: the shown hint goes, and the brain's
+  // events go to `onBorrowedEvent` until it is given back.
+  function lend(onBorrowedEvent) {
+    clear();
+    if (!session) session = createSession({ spawn, now, onEvent });
+    borrower = onBorrowedEvent;
+    return session;
+  }
+  const giveBack = () => { borrower = null; };
+
   const close = () => { if (session) session.close(); };
 
-  return { state: h, ask, clear, close, keyOf };
+  return { state: h, ask, clear, close, keyOf, lend, giveBack };
 }

@@ -16,6 +16,8 @@ import { createScorePanel } from './score-panel.js';
 import { createHint } from './hint.js';
 import { brainMoveNews } from './spoken.js';
 import { copyText } from './clipboard.js';
+import { createAnalysis } from './analysis.js';
+import { createAnalysisPanel } from './analysis-panel.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -61,9 +63,13 @@ const setup = createSetupEditor($, {
   changed: queueRender,
 });
 
-// For a look from the console or a test: the game as the page holds it; and for the
-// analysis, the review's "go to move N".
-window.quintet = { state: st, hint: hint.state, showMove };
+// Analysis: the hint's brain searches every position of the game; the chart shows a move.
+const analysis = createAnalysis({ lend: hint.lend, giveBack: hint.giveBack, now: () => performance.now(), onChange: queueRender });
+const analysisPanel = createAnalysisPanel($, { analysis, game: () => st, onJump: (k) => showMove(Math.min(k, st.moves.length)) });
+
+// For a look from the console or a test: the game as the page holds it, the
+// analysis, and the review's "go to move N".
+window.quintet = { state: st, hint: hint.state, analysis: analysis.state, showMove };
 
 function queueRender() {
   if (renderQueued || !rulesLoaded) return;
@@ -225,6 +231,7 @@ function renderMoves(shown) {
       late.textContent = 'late';
       li.appendChild(late);
     }
+    analysisPanel.markMove(li, i);
     list.appendChild(li);
   });
   if (view === null) list.scrollTop = list.scrollHeight;
@@ -277,6 +284,7 @@ function render() {
   setup.render();
   renderRecordAbout();
   renderConsidered(shown);
+  analysisPanel.render(shown);
   renderMoves(shown);
   renderReview(shown, n);
   // Only a game against the brain counts in the running score.
@@ -373,7 +381,7 @@ function renderReview(shown, n) {
   $('review-at').textContent = n === 0 ? 'No moves yet' : shown === 0 ? `Start of the game (${n} moves)`
     : `Move ${shown} of ${n}${live ? '' : ' (reviewing)'}`;
   $('play-on').hidden = live;
-  $('hint').disabled = !(live && yourTurn()) || hint.state.phase === 'thinking' || setup.editing();
+  $('hint').disabled = !(live && yourTurn()) || hint.state.phase === 'thinking' || setup.editing() || analysisPanel.busy();
   const h = hint.state;
   const text = h.phase === 'thinking' ? 'The brain is looking for your move…'
     : h.phase === 'shown' ? `Hint: the brain would play ${name(h.move.x, h.move.y)} for ${st.brainOff ? colourOf(st.moves.length) : 'you'} (marked on the board).`
