@@ -1,17 +1,18 @@
 // The analysis panel: Analyse and Cancel, the progress, the chart, and the marked moves as
 // buttons that show them. main.js renders it with the game and marks the move list through it.
-import { scoreAfter, analysisMarks, describeMarks, describeScore, moveName, sideName } from './analysis.js';
+import { scoreAfter, analysisMarks, describeMarks, describeScore, naming } from './analysis.js';
+import { colourAt, colourName } from './game.js';
 import { createScoreChart } from './score-chart.js';
 import { turnLabel } from './settings.js';
 
-// `game()`: { moves, size, turnMs } as on the page; `onJump(k)`: show the game after move k.
-export function createAnalysisPanel($, { analysis, game, onJump }) {
+// `game()`: { moves, size, turnMs, rule, start, names } as on the page; `notation()`: the
+// page's cell names; `onJump(k)`: show the game after move k.
+export function createAnalysisPanel($, { analysis, game, notation, onJump }) {
   const chart = createScoreChart($('score-chart'), { onPick: onJump });
   let marks = [];
 
   $('analyse').addEventListener('click', () => {
-    const g = game();
-    analysis.start({ moves: g.moves, size: g.size, turnMs: g.turnMs });
+    analysis.start(game());
   });
   $('analysis-cancel').addEventListener('click', () => analysis.cancel());
 
@@ -29,10 +30,11 @@ export function createAnalysisPanel($, { analysis, game, onJump }) {
     // `shown`: the moves on show (the review's cursor).
     render(shown) {
       const g = game();
-      analysis.follow(g.moves, g.size);
+      analysis.follow(g);
       const a = analysis.state;
       const running = a.phase === 'running';
-      const whole = analysis.complete(g.moves, g.size, g.turnMs);
+      const whole = analysis.complete(g);
+      const say = naming(g, notation());
       $('analyse').hidden = running;
       $('analyse').disabled = !g.moves.length || whole;
       $('analysis-cancel').hidden = !running;
@@ -47,16 +49,16 @@ export function createAnalysisPanel($, { analysis, game, onJump }) {
 
       // Before an analysis there is nothing to draw, not even a game's last five.
       const idle = a.phase === 'idle';
-      const scores = idle ? [] : g.moves.map((_, i) => scoreAfter(g.moves, g.size, a.results, i + 1));
-      marks = idle ? [] : analysisMarks(g.moves, g.size, a.results);
-      chart.render({ scores, marks, shown, label: (i) => `${sideName(i)} ${moveName(g.moves[i])}` });
+      const scores = idle ? [] : g.moves.map((_, i) => scoreAfter(g, a.results, i + 1));
+      marks = idle ? [] : analysisMarks(g, a.results);
+      chart.render({ scores, marks, shown, colour: (i) => colourName(colourAt(i, g.start)), label: (i) => `${say.side(i)} ${say.cell(g.moves[i])}` });
       $('score-chart').toggleAttribute('hidden', a.phase === 'idle'); // an SVG element has no .hidden
       const on = $('analysis-shown');
       on.hidden = a.phase === 'idle' || shown === 0;
-      on.textContent = on.hidden ? '' : `On the board: ${describeScore(g.moves, shown, scores[shown - 1])}`;
+      on.textContent = on.hidden ? '' : `On the board: ${describeScore(g.moves, shown, scores[shown - 1], say)}`;
       $('analysis-key').hidden = $('analysis-legend').hidden = a.phase === 'idle';
 
-      const said = describeMarks(g.moves, marks);
+      const said = describeMarks(g.moves, marks, say);
       const list = $('analysis-marks');
       list.replaceChildren(...said.map(({ k, kind, text }) => {
         const li = document.createElement('li');

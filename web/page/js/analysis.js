@@ -1,17 +1,36 @@
 // Analysis of a game: the brain searches the position after every move, one at a time in
 // the hint's worker, and the page reads from each search only what it shows for sure.
-// No DOM here; analysis-panel.js and score-chart.js draw what `state` holds.
+// No DOM here; analysis-panel.js and score-chart.js draw what `state` holds. A game is
+// { moves, size, rule, start } as the page keeps it: its rule judges the fives and the
+// brain's replies, and a set-up game's moves are numbered from the set-up, whose own
+// position is searched too.
 import { greeting, brainRequest, readMoveReply } from './protocol.js';
-import { cellsOf, cellIndex, winningLines, replay } from './game.js';
+import { EMPTY_START, cellsOf, cellIndex, colourAt, colourName, winningLines, foulOf, replay } from './game.js';
+import { cellName } from './notation.js';
 import { parseReport, WIN_FROM, CUT_SHORT } from './report.js';
 
-// How the analysis names a move in its text; the one place to change for another notation.
-export const moveName = (m) => `${m.x},${m.y}`;
-export const sideName = (index) => (index % 2 === 0 ? 'black' : 'white');
+// How the analysis names a game's moves and sides: cells in the page's notation, and the
+// side that made move `i` (0-based) by its colour, with the player's name when the game has names.
+export function naming({ size, start = EMPTY_START, names = null }, notation = 'letters') {
+  return {
+    cell: (m) => cellName(m.x, m.y, size, notation),
+    side: (i) => {
+      const c = colourAt(i, start);
+      const who = names && names[c - 1];
+      return who ? `${colourName(c)} (${who})` : colourName(c);
+    },
+  };
+}
 
-const keyOf = ({ size, turnMs }) => `${size}|${turnMs}`;
+const ruleOf = (g) => g.rule || 'freestyle';
+const startOf = (g) => g.start || EMPTY_START;
+const stonesKey = (start) => `${start.first}:${start.stones.map((s) => `${s.x},${s.y},${s.colour}`).join(';')}`;
+// The same position to start from, judged the same way; and the same searches of it.
+const positionKey = (g) => `${g.size}|${ruleOf(g)}|${stonesKey(startOf(g))}`;
+const runKey = (g) => `${positionKey(g)}|${g.turnMs}`;
 const sameCell = (m, n) => m.x === n.x && m.y === n.y;
 const isPrefix = (a, b) => a.length <= b.length && a.every((m, i) => sameCell(m, b[i]));
+const ended = (g) => replay(g.moves, { size: g.size, rule: ruleOf(g), start: startOf(g) }).result;
 
 // What the search of the position after the first `k` moves says, from the side to move
 // there: its move, its score (null when the brain answered without a search, from its
@@ -19,27 +38,33 @@ const isPrefix = (a, b) => a.length <= b.length && a.every((m, i) => sameCell(m,
 // and so was not searched (its score is the position as it stands), and `outcome`: 'win'
 // when it found a forced five for itself (a five at once included), 'loss' when it found
 // one for the other side whatever it plays, null otherwise. { problem } for a reply that
-// is no move.
-export function readSearch(moves, k, size, reply, messages) {
-  const cells = cellsOf(moves.slice(0, k), size);
+// is no move, or one the rule forbids.
+export function readSearch(game, k, reply, messages) {
+  const { size } = game;
+  const cells = cellsOf(game.moves.slice(0, k), size, startOf(game));
   const check = readMoveReply(reply, cells, size);
   if (check.problem) return { problem: check.problem };
   const { move } = check;
+  const colour = colourAt(k, startOf(game));
+  const foul = foulOf(cells, move.x, move.y, colour, size, ruleOf(game));
+  if (foul) return { problem: `the move ${move.x},${move.y} is forbidden to black under renju (${foul})` };
   const report = parseReport(messages);
   const best = report.candidates.length ? Math.max(...report.candidates.map((c) => c.score)) : null;
   const score = best === null || best === CUT_SHORT ? null : best;
-  cells[cellIndex(move.x, move.y, size)] = (k % 2) + 1;
+  cells[cellIndex(move.x, move.y, size)] = colour;
   // A five at once is played without a search, so its score is the plain evaluation.
-  const five = winningLines(cells, move.x, move.y, size).length > 0;
+  const five = winningLines(cells, move.x, move.y, size, ruleOf(game)).length > 0;
   const outcome = five || (score !== null && score >= WIN_FROM) ? 'win' : score !== null && score <= -WIN_FROM ? 'loss' : null;
   return { move, score, outcome, lone: report.candidates.length === 1 };
 }
 
-// The positions to search for `moves`: after each move, but not after one that ended the game.
-export function positionsToSearch(moves, size) {
-  const ended = replay(moves, size).result;
-  const n = moves.length;
-  return Array.from({ length: ended ? n - 1 : n }, (_, i) => i + 1);
+// The positions to search in `game`: after each move, but not after one that ended the game;
+// and, from a set-up, the set-up itself, so that the first move can be judged.
+export function positionsToSearch(game) {
+  const n = game.moves.length;
+  const from = startOf(game).stones.length ? 0 : 1;
+  const to = ended(game) ? n - 1 : n;
+  return Array.from({ length: Math.max(0, to - from + 1) }, (_, i) => from + i);
 }
 
 // How the game stood after move `k` (1-based), from the side that made it, given the
@@ -47,11 +72,10 @@ export function positionsToSearch(moves, size) {
 // board, or a forced win found for it), 'loss' (a forced win found for the other side),
 // 'draw' (the board full), 'value' with the brain's score, 'none' (no score: no search,
 // or, `pending`, not searched yet).
-export function scoreAfter(moves, size, results, k) {
-  const n = moves.length;
-  if (k === n) {
-    const ended = replay(moves, size).result;
-    if (ended) return ended.draw ? { kind: 'draw', value: 0 } : { kind: 'win', value: null, five: true };
+export function scoreAfter(game, results, k) {
+  if (k === game.moves.length) {
+    const end = ended(game);
+    if (end) return end.draw ? { kind: 'draw', value: 0 } : { kind: 'win', value: null, five: true };
   }
   const r = results[k];
   if (!r) return { kind: 'none', value: null, pending: true };
@@ -87,46 +111,48 @@ function lostBefore(results, k) {
 // `gaveWin`: after the move the brain finds a forced win for the other side, and nothing
 // says the side that moved was lost already; `missedWin`: before the move the brain found a
 // win for the side to move, the move is not the one it found, and after it the win is gone.
-export function analysisMarks(moves, size, results) {
+export function analysisMarks(game, results) {
+  const { moves } = game;
   return moves.map((m, i) => {
     const k = i + 1;
     const before = results[k - 1];
-    const gaveWin = scoreAfter(moves, size, results, k).kind === 'loss' && !lostBefore(results, k);
+    const gaveWin = scoreAfter(game, results, k).kind === 'loss' && !lostBefore(results, k);
     const missedWin = Boolean(before && before.outcome === 'win' && !sameCell(before.move, m) && winGone(moves, results, k));
     return { gaveWin, missedWin, winningMove: missedWin ? before.move : null };
   });
 }
 
-// What the analysis says of move `k` (1-based), for the line under the chart.
-export function describeScore(moves, k, score) {
-  const side = sideName(k - 1);
+// What the analysis says of move `k` (1-based), for the line under the chart; `say` is a naming.
+export function describeScore(moves, k, score, say) {
+  const side = say.side(k - 1);
   const says = score.five ? 'five in a row'
-    : { win: `a win found for ${side}`, loss: `a forced win found for ${sideName(k)}`, draw: 'a draw: the board is full',
+    : { win: `a win found for ${side}`, loss: `a forced win found for ${say.side(k)}`, draw: 'a draw: the board is full',
       none: score.pending ? 'not searched yet' : 'no score (an opening-book answer, or a search the clock cut short)' }[score.kind]
     ?? `score ${score.value} for ${side}`;
-  return `Move ${k}, ${side} ${moveName(moves[k - 1])}: ${says}.`;
+  return `Move ${k}, ${side} ${say.cell(moves[k - 1])}: ${says}.`;
 }
 
-// The marks as sentences, in move order: { k, text }.
-export function describeMarks(moves, marks) {
+// The marks as sentences, in move order: { k, kind, text }.
+export function describeMarks(moves, marks, say) {
   const out = [];
   marks.forEach((mk, i) => {
-    const head = `Move ${i + 1}, ${sideName(i)} ${moveName(moves[i])}`;
-    if (mk.missedWin) out.push({ k: i + 1, kind: 'missed', text: `${head}: missed the win the brain had found, at ${moveName(mk.winningMove)}.` });
-    if (mk.gaveWin) out.push({ k: i + 1, kind: 'gave', text: `${head}: after it the brain finds a forced win for ${sideName(i + 1)}.` });
+    const head = `Move ${i + 1}, ${say.side(i)} ${say.cell(moves[i])}`;
+    if (mk.missedWin) out.push({ k: i + 1, kind: 'missed', text: `${head}: missed the win the brain had found, at ${say.cell(mk.winningMove)}.` });
+    if (mk.gaveWin) out.push({ k: i + 1, kind: 'gave', text: `${head}: after it the brain finds a forced win for ${say.side(i + 1)}.` });
   });
   return out;
 }
 
 // The driver. `lend(onEvent)` hands over the hint's session, whose events go to `onEvent`
 // until `giveBack()`. One position is searched at a time, as BOARD ... DONE after a fresh
-// START, the brain playing the side to move; results already found for the same moves,
-// board and turn time are kept, so a cancelled or outgrown analysis goes on where it stopped.
+// START, under the game's rule, the brain playing the side to move; results already found
+// for the same start, moves, rule, board and turn time are kept, so a cancelled or outgrown
+// analysis goes on where it stopped.
 export function createAnalysis({ lend, giveBack, now, onChange = () => {} }) {
   const a = {
     phase: 'idle',   // 'idle' | 'running' | 'done' | 'cancelled' | 'failed'
-    moves: [], size: 0, turnMs: 0,
-    results: [],     // results[k]: readSearch of the position after move k
+    moves: [], size: 0, turnMs: 0, rule: 'freestyle', start: EMPTY_START,
+    results: [],     // results[k]: readSearch of the position after move k (0: the set-up)
     queue: [],       // positions left in this run
     total: 0, done: 0,
     startedAt: 0, ms: null, note: null,     // why a run stopped early: a failure, or the game changed
@@ -137,7 +163,8 @@ export function createAnalysis({ lend, giveBack, now, onChange = () => {} }) {
   function ask() {
     const k = a.queue[0];
     if (k === undefined) { finish('done'); return; }
-    brainRequest({ moves: a.moves.slice(0, k), brainFirst: k % 2 === 0, brainKnows: first ? 0 : -1, size: a.size }).forEach(session.send);
+    brainRequest({ moves: a.moves.slice(0, k), brainFirst: k % 2 === 0, brainKnows: first ? 0 : -1, size: a.size, start: a.start })
+      .forEach(session.send);
     first = false;
   }
 
@@ -153,7 +180,7 @@ export function createAnalysis({ lend, giveBack, now, onChange = () => {} }) {
       finish('failed', `the brain stopped (${ev.error})`);
     } else if (ev.type === 'reply' && ev.kind === 'move') {
       const k = a.queue.shift();
-      const r = readSearch(a.moves, k, a.size, ev.reply, ev.messages);
+      const r = readSearch(a, k, ev.reply, ev.messages);
       if (r.problem) finish('failed', `the brain's reply after move ${k} was refused: ${r.problem}`);
       else { a.results[k] = r; a.done += 1; ask(); }
     } else {
@@ -162,17 +189,16 @@ export function createAnalysis({ lend, giveBack, now, onChange = () => {} }) {
     onChange(a);
   }
 
-  // Analyses the game `moves` on a `size` board, each position searched with `turnMs`.
-  function start({ moves, size, turnMs }) {
+  // Analyses `game` ({ moves, size, turnMs, rule, start }), each position searched with its turn time.
+  function start(game) {
     if (a.phase === 'running') return;
-    const same = keyOf(a) === keyOf({ size, turnMs }) && isPrefix(a.moves, moves);
-    const results = same ? a.results : [];
-    const queue = positionsToSearch(moves, size).filter((k) => !results[k]);
-    Object.assign(a, { phase: 'running', moves: moves.map(({ x, y }) => ({ x, y })), size, turnMs, results, queue,
-      total: queue.length, done: 0, startedAt: now(), ms: null, note: null });
+    const g = { moves: game.moves.map(({ x, y }) => ({ x, y })), size: game.size, turnMs: game.turnMs, rule: ruleOf(game), start: startOf(game) };
+    const results = runKey(a) === runKey(g) && isPrefix(a.moves, g.moves) ? a.results : [];
+    const queue = positionsToSearch(g).filter((k) => !results[k]);
+    Object.assign(a, { phase: 'running', ...g, results, queue, total: queue.length, done: 0, startedAt: now(), ms: null, note: null });
     session = lend(onEvent);
     if (session.failed) session.restart('an analysis');
-    greeting(size, turnMs).forEach(session.send);
+    greeting(g.size, g.turnMs, g.rule).forEach(session.send);
     first = true;
     ask();
     onChange(a);
@@ -186,21 +212,23 @@ export function createAnalysis({ lend, giveBack, now, onChange = () => {} }) {
     onChange(a);
   }
 
-  // The game on the page is now `moves`. The searches of the moves it still shares with the
-  // analysed game are kept; a run busy with a position it no longer has is stopped.
-  function follow(moves, size) {
-    if (a.phase === 'idle' || (size === a.size && isPrefix(a.moves, moves))) return;
+  // The game on the page is now `game`. The searches of the moves it still shares with the
+  // analysed game, from the same start under the same rule, are kept; a run busy with a
+  // position it no longer has is stopped.
+  function follow(game) {
+    const same = positionKey(game) === positionKey(a);
+    if (a.phase === 'idle' || (same && isPrefix(a.moves, game.moves))) return;
     let c = 0;
-    while (size === a.size && c < Math.min(a.moves.length, moves.length) && sameCell(a.moves[c], moves[c])) c++;
+    while (same && c < Math.min(a.moves.length, game.moves.length) && sameCell(a.moves[c], game.moves[c])) c++;
     if (a.phase === 'running') { session.restart('the game changed'); finish('cancelled', 'the game changed'); }
     Object.assign(a, { moves: a.moves.slice(0, c), results: a.results.slice(0, c + 1), queue: [] });
     if (c === 0) Object.assign(a, { phase: 'idle', results: [], total: 0, done: 0, ms: null, note: null });
     onChange(a);
   }
 
-  // Whether every position of `moves` has its search.
-  const complete = (moves, size, turnMs) => keyOf(a) === keyOf({ size, turnMs }) && isPrefix(a.moves, moves)
-    && positionsToSearch(moves, size).every((k) => a.results[k]);
+  // Whether every position of `game` has its search, at its turn time.
+  const complete = (game) => runKey(a) === runKey(game) && isPrefix(a.moves, game.moves)
+    && positionsToSearch(game).every((k) => a.results[k]);
 
   return { state: a, start, cancel, follow, complete };
 }

@@ -65,7 +65,7 @@ const setup = createSetupEditor($, {
 
 // Analysis: the hint's brain searches every position of the game; the chart shows a move.
 const analysis = createAnalysis({ lend: hint.lend, giveBack: hint.giveBack, now: () => performance.now(), onChange: queueRender });
-const analysisPanel = createAnalysisPanel($, { analysis, game: () => st, onJump: (k) => showMove(Math.min(k, st.moves.length)) });
+const analysisPanel = createAnalysisPanel($, { analysis, game: () => st, notation: () => prefs.notation, onJump: (k) => showMove(Math.min(k, st.moves.length)) });
 
 // For a look from the console or a test: the game as the page holds it, the
 // analysis, and the review's "go to move N".

@@ -30,8 +30,8 @@ export function createScoreChart(svg, { onPick }) {
   });
 
   // `scores[i]`: scoreAfter for move i + 1; `marks[i]`: its marks; `shown`: the move on show;
-  // `label(i)`: a move's name for its tooltip.
-  function render({ scores, marks, shown, label }) {
+  // `colour(i)`: 'black' or 'white', the side that made it; `label(i)`: its name for its tooltip.
+  function render({ scores, marks, shown, colour, label }) {
     n = scores.length;
     svg.replaceChildren();
     el('rect', { class: 'plot', x: LEFT, y: TOP, width: W - LEFT - RIGHT, height: BOTTOM - TOP }, svg);
@@ -42,10 +42,9 @@ export function createScoreChart(svg, { onPick }) {
     if (shown > 0) el('line', { class: 'cursor', x1: xOf(shown), x2: xOf(shown), y1: TOP, y2: BOTTOM }, svg);
     const r = Math.max(1.5, Math.min(3.2, step() * 0.45));
     for (const side of [0, 1]) {
-      const colour = side === 0 ? 'black' : 'white';
       // A line through the side's scored moves, broken where one has no score.
       let run = [];
-      const flush = () => { if (run.length > 1) el('polyline', { class: `line ${colour}`, points: run.join(' ') }, svg); run = []; };
+      const flush = () => { if (run.length > 1) el('polyline', { class: `line ${colour(side)}`, points: run.join(' ') }, svg); run = []; };
       for (let i = side; i < n; i += 2) {
         if (scores[i].kind === 'none') flush();
         else run.push(`${xOf(i + 1).toFixed(1)},${yOf(scores[i]).toFixed(1)}`);
@@ -57,7 +56,7 @@ export function createScoreChart(svg, { onPick }) {
       const at = { cx: xOf(i + 1).toFixed(1), cy: yOf(s).toFixed(1) };
       const m = marks[i];
       const tag = m.missedWin ? 'missed' : m.gaveWin ? 'gave' : '';
-      const g = el('g', { class: `point ${i % 2 === 0 ? 'black' : 'white'}`, 'data-move': i + 1, 'data-kind': s.kind, ...(tag ? { 'data-mark': tag } : {}) }, svg);
+      const g = el('g', { class: `point ${colour(i)}`, 'data-move': i + 1, 'data-kind': s.kind, ...(tag ? { 'data-mark': tag } : {}) }, svg);
       const says = { win: 'a win found', loss: 'a forced win found for the other side', draw: 'a draw' }[s.kind] ?? String(s.value);
       el('title', {}, g, `Move ${i + 1}, ${label(i)}: ${says}${m.missedWin ? '; missed a win' : ''}${m.gaveWin ? '; gave a forced win' : ''}`);
       if (tag) el('circle', { class: 'ring', ...at, r: r + 2.6 }, g);

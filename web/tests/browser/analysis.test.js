@@ -99,8 +99,8 @@ for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
     await analysed(p, 60000);
     const marks = await p.$$eval('#analysis-marks li', (ls) => ls.map((l) => `${l.dataset.kind}: ${l.textContent}`));
     assert.deepEqual(marks, [
-      'gave: Move 6, white 0,4: after it the brain finds a forced win for black.',
-      'missed: Move 9, black 1,13: missed the win the brain had found, at 11,7.',
+      'gave: Move 6, white a11: after it the brain finds a forced win for black.',
+      'missed: Move 9, black b2: missed the win the brain had found, at l8.',
     ]);
     assert.deepEqual(await p.$$eval('#moves li[data-mark]', (ls) => ls.map((l) => `${l.dataset.x},${l.dataset.y} ${l.querySelector('.mark-tag').textContent}`)),
       ['0,4 gave a win', '1,13 missed a win']);
@@ -114,7 +114,7 @@ for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
     await pick(p, 9, name === 'phone');
     await stonesShown(p, 9);
     assert.equal(await reviewAt(p), 'Move 9 of 11 (reviewing)');
-    assert.equal(await text(p, '#analysis-shown'), 'On the board: Move 9, black 1,13: score 650 for black.');
+    assert.equal(await text(p, '#analysis-shown'), 'On the board: Move 9, black b2: score 650 for black.');
     await p.screenshot({ path: path.join(shots, `analysis-missed-win-${name}-move-9.png`) });
     // A marked move named in the list shows it too.
     await p.click('#analysis-marks li:first-child button');
