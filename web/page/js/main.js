@@ -65,7 +65,8 @@ const setup = createSetupEditor($, {
 
 // Analysis: the hint's brain searches every position of the game; the chart shows a move.
 const analysis = createAnalysis({ lend: hint.lend, giveBack: hint.giveBack, now: () => performance.now(), onChange: queueRender });
-const analysisPanel = createAnalysisPanel($, { analysis, game: () => st, notation: () => prefs.notation, onJump: (k) => showMove(Math.min(k, st.moves.length)) });
+const analysisPanel = createAnalysisPanel($, { analysis, game: () => st, notation: () => prefs.notation,
+  onJump: (k) => { showMove(Math.min(k, st.moves.length)); boardIntoView(); } });
 
 // For a look from the console or a test: the game as the page holds it, the
 // analysis, and the review's "go to move N".
@@ -404,6 +405,14 @@ function showMove(n) {
   return true;
 }
 
+// Unless the board is all in view (above the phone's tab bar), the status and the board are
+// scrolled into view, as the Board tab does.
+function boardIntoView() {
+  const r = $('board').getBoundingClientRect();
+  const bar = $('jump').getBoundingClientRect().height;
+  if (r.top < 0 || r.bottom > innerHeight - bar) $('play').scrollIntoView({ block: 'start' });
+}
+
 // Playing on from a position in the past drops the moves after it, once the person agrees.
 function branchHere() {
   const shown = shownCount(view, st.moves.length);
@@ -433,6 +442,10 @@ function chooseSize(size) {
   startGame({ size });
 }
 
+// The tab bar scrolls to its panel, leaving the address to the game.
+for (const a of $('jump').querySelectorAll('a')) {
+  a.addEventListener('click', (e) => { e.preventDefault(); $(a.hash.slice(1)).scrollIntoView({ block: 'start' }); });
+}
 $('new-game').addEventListener('click', newGame);
 $('setup-start').addEventListener('click', () => { setup.open(); queueRender(); });
 for (const r of RULES) {

@@ -3,8 +3,9 @@
 // the bottom one; marked moves ringed; the move on show as a cursor. A click picks a move.
 import { el } from './svg.js';
 
-const W = 320, H = 150;
-const LEFT = 30, RIGHT = 6, TOP = 8, BOTTOM = 128;
+// The chart is drawn about as wide as its viewBox (320 px), so its 11 px labels stay legible.
+const W = 320, H = 158;
+const LEFT = 32, RIGHT = 6, TOP = 8, BOTTOM = 128;
 const EDGE = 10;   // the room between the edges, where found wins and losses are, and the values
 const SOFT = 300;  // a score of SOFT is drawn halfway up: the quiet scores keep room, big ones fit
 

@@ -123,6 +123,66 @@ for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
   });
 }
 
+// Whether the whole of the element is on the screen, above the phone's tab bar.
+const inView = (p, sel) => p.$eval(sel, (e) => {
+  const r = e.getBoundingClientRect();
+  const bar = document.getElementById('jump').getBoundingClientRect().height;
+  return r.height > 0 && r.top >= 0 && r.bottom <= innerHeight - bar;
+});
+const analysisSent = async (p) => (await exchange(p)).filter((e) => e.w === 2 && e.dir === 'send').map((e) => e.line);
+
+// Two people from a set-up on 15 x 15: black's open three h8 i8 j8, white to move, who plays
+// a15 instead of blocking; black makes an open four and then five.
+const SET_UP = 'brain=off&size=15&black=7,7;8,7;9,7&white=7,6;8,6&next=white&moves=0,0;10,7;0,1;11,7';
+
+for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
+  test(`an analysed renju game and an analysed game from a set-up, on a ${name}; a click on the chart brings the board into view`, async () => {
+    const p = await openGame(viewport, `#first=brain&time=5000&size=15&rule=renju&moves=${MISSED}`, 11);
+    await p.click('#analyse');
+    await analysed(p, 60000);
+    assert.ok((await analysisSent(p)).includes('INFO rule 4'), 'the analysis brain plays renju');
+    assert.deepEqual(await p.$$eval('#analysis-marks li', (ls) => ls.map((l) => l.textContent)), [
+      'Move 6, white a11: after it the brain finds a forced win for black.',
+      'Move 9, black b2: missed the win the brain had found, at l8.',
+    ]);
+    const labelPx = await p.$eval('#score-chart', (svg) =>
+      parseFloat(getComputedStyle(svg.querySelector('text')).fontSize) * svg.getBoundingClientRect().width / svg.viewBox.baseVal.width);
+    assert.ok(labelPx >= 10, `the chart's labels are ${labelPx.toFixed(1)} px`);
+    await p.$eval('#analysis-title', (h) => h.scrollIntoView());
+    // Beside the panels the board stays in view as they scroll; below them, on a phone, it does not.
+    assert.equal(await inView(p, '#board'), name === 'desktop', 'the board in view with the chart');
+    await p.screenshot({ path: path.join(shots, `analysis-renju-${name}.png`) });
+    await pick(p, 9, name === 'phone');
+    await stonesShown(p, 9);
+    await p.waitForFunction(() => { const r = document.getElementById('board').getBoundingClientRect(); return r.top >= 0; });
+    assert.ok(await inView(p, '#board'), 'the board is in view after the click');
+    assert.equal(await p.$eval('#status-text', (e) => e.textContent), 'Move 9 of 11: black b2');
+    await p.screenshot({ path: path.join(shots, `analysis-renju-${name}-move-9.png`) });
+
+    // From the set-up: its position is searched first, with its stones, and the moves count from it.
+    await chrome.open(p, `#time=5000&${SET_UP}`);
+    await stonesShown(p, 9);
+    await p.waitForFunction(() => window.__test.exchange.some((e) => e.line === 'OK'), { timeout: 30000 });
+    assert.equal(await p.$eval('#status-text', (e) => e.textContent), 'Black wins: five in a row.');
+    await p.click('#analyse');
+    await analysed(p, 60000);
+    assert.equal((await analysis(p)).total, 4, 'the set-up and the three positions after it that the game did not end in');
+    const sent = await analysisSent(p);
+    assert.deepEqual(sent.slice(sent.indexOf('BOARD'), sent.indexOf('DONE') + 1), ['BOARD', '7,7,2', '8,7,2', '9,7,2', '7,6,1', '8,6,1', 'DONE']);
+    assert.deepEqual(await p.$$eval('#analysis-marks li', (ls) => ls.map((l) => l.textContent)),
+      ['Move 1, white a15: after it the brain finds a forced win for black.']);
+    assert.deepEqual(await p.$$eval('#score-chart .point', (g) => g.map((e) => `${e.dataset.move} ${e.classList[1]} ${e.dataset.kind}`)),
+      ['1 white loss', '2 black win', '3 white loss', '4 black win']);
+    await p.$eval('#analysis-title', (h) => h.scrollIntoView());
+    await p.screenshot({ path: path.join(shots, `analysis-set-up-${name}.png`) });
+    await pick(p, 1, name === 'phone');
+    await stonesShown(p, 6);
+    assert.equal(await p.$eval('#status-text', (e) => e.textContent), 'Move 1 of 4: white a15');
+    assert.ok(await inView(p, '#board'), 'the board is in view after the click');
+    await p.close();
+  });
+}
+
 test('a cancelled analysis, on a phone: the hint comes back, the next run goes on from it, and play goes on beside it', async () => {
   const p = await openGame(PHONE, `#first=you&time=5000&moves=${GAME_76}`, 76);
   await p.tap('#analyse');

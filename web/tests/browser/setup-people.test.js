@@ -96,6 +96,9 @@ test('two people on one device: either side clicks, the win is theirs and the sc
     const r = document.getElementById('record-title').getBoundingClientRect();
     return r.top >= 0 && r.bottom <= innerHeight - 60;
   });
+  // A tab moves the screen, not the game.
+  assert.equal(await p.$$eval('#moves li', (ls) => ls.length), 9, 'the game is still there');
+  assert.match(await p.evaluate(() => location.hash), /^#first=you&time=5000&brain=off&size=15&moves=/);
   // A record of two other players opens as their game, names and times kept.
   const theirs = 'Piskvorky 15x15, 11:11, 0\n4,8,900\n4,9,1100\n5,8,800\n5,9,700\n6,8,600\n6,9,500\n7,8,400\n7,9,300\n8,8,200\nAlice\nBob\n-1\n';
   await p.$eval('#import-text', (t, v) => { t.value = v; }, theirs);
@@ -105,7 +108,10 @@ test('two people on one device: either side clicks, the win is theirs and the sc
   assert.equal(await text(p, '#score'), score, 'their game leaves the score alone');
   assert.match(await text(p, '#record-about'), /Black: Alice · White: Bob/);
   assert.deepEqual(await p.$$eval('#moves li', (ls) => ls.map((l) => l.dataset.ms)), ['900', '1100', '800', '700', '600', '500', '400', '300', '200']);
-  await p.click('.jump a[href="#board"]');
+  await p.click('.jump a[href="#play"]');
+  await p.waitForFunction(() => document.getElementById('status').getBoundingClientRect().top >= 0);
+  assert.ok(await inView(p, '#board'), 'the Board tab shows the board');
+  assert.equal(await statusText(p), 'Black wins (Alice): five in a row.');
   await p.screenshot({ path: path.join(shots, 'their-game-phone.png') });
   await p.close();
 });
