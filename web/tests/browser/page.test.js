@@ -105,6 +105,8 @@ test('a phone-sized screen shows the finished game and takes taps', async () => 
   const scrollWidth = await phone.evaluate(() => document.documentElement.scrollWidth);
   assert.ok(scrollWidth <= 390, `the page is ${scrollWidth} px wide: it scrolls sideways`);
   await phone.screenshot({ path: path.join(shots, 'phone.png') });
+  // Clear of the tab bar along the foot of the screen, which a tap would hit instead.
+  await phone.$eval('#new-game', (b) => b.scrollIntoView({ block: 'center' }));
   await phone.tap('#new-game');
   await phone.waitForFunction(() => document.querySelectorAll('.stones circle').length === 0);
   await phone.tap('.hits rect[data-x="9"][data-y="9"]'); // a first tap shows the stone, a second plays it

@@ -90,7 +90,9 @@ test('two people on one device: either side clicks, the win is theirs and the sc
   await p.click('#review-back');
   await p.waitForFunction(() => document.getElementById('status-text').textContent === 'Move 8 of 9: white g7');
   await p.screenshot({ path: path.join(shots, 'two-people-phone.png') });
-  // One tap from the board to the candidates and the record.
+  // One tap from the board to each panel: the tab bar's labels fit side by side.
+  assert.ok(await p.$eval('.jump', (bar) => bar.scrollWidth <= bar.clientWidth && bar.lastElementChild.getBoundingClientRect().right <= innerWidth),
+    'the tab bar fits the screen');
   await p.click('.jump a[href="#record-title"]');
   await p.waitForFunction(() => {
     const r = document.getElementById('record-title').getBoundingClientRect();
