@@ -65,7 +65,7 @@ test('a 60-move game analysed to its end at Quick; the chart takes the review to
   const a = await analysis(p);
   console.log(`analysis of a 60-move game at Quick: ${a.total} positions in ${(a.ms / 1000).toFixed(1)} s`);
   assert.equal(a.total, 60);
-  assert.match(await text(p, '#analysis-status'), /^Analysed: 60 moves, 60 searched in \d+\.\d s\.$/);
+  assert.match(await text(p, '#analysis-status'), /^Analysed: 60 moves, 60 searched in \d+\.\d\ss\.$/);
   assert.ok(await p.$eval('#analyse', (b) => b.disabled), 'a game analysed whole is not analysed again');
   assert.ok(await p.$eval('#analysis-progress', (e) => e.hidden));
   // Every analysed position was a request to the second worker, each answered legally in time.
