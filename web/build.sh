@@ -2,7 +2,8 @@
 # Builds the web forms of the brain into build-web/ (and nothing outside it):
 #   build-web/site/                    the static page: web/page/ and brain-worker.js, the whole
 #                                      wasm brain as a classic Web Worker, and sw.js, the service
-#                                      worker that keeps it for offline play; serve it from anywhere
+#                                      worker that keeps it for offline play, and rules.wasm, the
+#                                      brain's rules for the page's judge; serve it from anywhere
 #   build-web/node/pbrain-quintet.js   the same brain as a Node command-line program
 #   build-web/node/quintet-bench.js    the bench's searches under Node
 # Needs Debian's emscripten (3.1.6), cmake and node.
@@ -41,12 +42,13 @@ if [ ! -f "$out/cmake/CMakeCache.txt" ]; then
         exit 1
     }
 fi
-cmake --build "$out/cmake" -j 8 --target brain-worker pbrain-quintet-node quintet-bench-node position-transcripts
+cmake --build "$out/cmake" -j 6 --target brain-worker rules-wasm pbrain-quintet-node quintet-bench-node position-transcripts
 
 rm -rf "$out/site" "$out/node"
 mkdir -p "$out/site" "$out/node"
 cp -R web/page/. "$out/site/"
 cp "$out/cmake/web/brain-worker.js" "$out/site/"
+cp "$out/cmake/web/rules-wasm.wasm" "$out/site/rules.wasm"
 # The service worker's list of files and its version, from what the site now holds.
 node web/stamp-service-worker.mjs "$out/site"
 # Executable as it stands, for managers that want one program to start.

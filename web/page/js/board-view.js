@@ -1,6 +1,8 @@
-// The board as SVG: a grid of size x size cells with coordinates, stones, the last move,
-// the winning lines, the brain's root candidates, a hint, a keyboard cursor and a hover stone.
+// The board as SVG: a grid of size x size cells with its edge names, the centre and star
+// points, stones, the last move, the winning lines, the brain's root candidates, the cells
+// forbidden to black, a hint, a keyboard cursor and a hover stone.
 import { SIZE } from './game.js';
+import { columnName, rowName, cellName } from './notation.js';
 import { formatScore } from './report.js';
 import { cellHolder } from './spoken.js';
 import { createTapPreview, isTouchClick } from './tap-preview.js';
@@ -12,6 +14,20 @@ const TOP = 26;
 const PAD = 6;
 const cx = (x) => cellCentre(LEFT, CELL, x);
 const cy = (y) => cellCentre(TOP, CELL, y);
+// Score labels are drawn only where they come out at 10 px or more; smaller, ranks only.
+const SCORE_FONT = 13;
+const TAG_FONT = 11;
+const RANK_FONT = 18;
+const LEGIBLE_PX = 10;
+
+// The centre and the star points players expect: three cells in from each corner, and on
+// 19 x 19 the middle of each side's star line too.
+export function starPoints(n) {
+  const c = Math.floor(n / 2), far = n - 4;
+  const pts = [[3, 3], [3, far], [far, 3], [far, far], [c, c]];
+  if (n % 2 === 1 && n >= 19) pts.push([3, c], [c, 3], [far, c], [c, far]);
+  return n >= 13 ? pts : [[c, c]];
+}
 
 export function createBoardView(svg, { onPlay }) {
   const defs = el('defs', {}, svg);
@@ -24,35 +40,40 @@ export function createBoardView(svg, { onPlay }) {
 
   const wood = el('rect', { class: 'wood', x: LEFT, y: TOP, rx: 2 }, svg);
   const grid = el('g', { class: 'grid' }, svg);
+  const stars = el('g', { class: 'stars' }, svg);
   const labels = el('g', { class: 'coords', 'aria-hidden': 'true' }, svg);
   const overlay = el('g', { class: 'overlay' }, svg);
   const stones = el('g', { class: 'stones' }, svg);
   const winLayer = el('g', { class: 'win' }, svg);
   const marks = el('g', { class: 'marks' }, svg);
+  const foulLayer = el('g', { class: 'fouls' }, svg);
   const hover = el('circle', { class: 'hover', r: 12, visibility: 'hidden' }, svg);
   const cursor = el('rect', { class: 'cursor', width: CELL - 4, height: CELL - 4, rx: 4 }, svg);
   const hits = el('g', { class: 'hits' }, svg);
   let size = 0;
-  const preview = createTapPreview(svg, { under: stones, over: hits, geometry: () => ({ left: LEFT, top: TOP, cell: CELL, size }) });
+  let notation = null;
+  const preview = createTapPreview(svg, { under: stones, over: hits, geometry: () => ({ left: LEFT, top: TOP, cell: CELL, size, notation }) });
 
-  // The grid, the coordinates and the cells to click, for a board of side `n`.
-  function layout(n) {
+  // The grid, the edge names and the cells to click, for a board of side `n`.
+  function layout(n, names) {
     size = n;
+    notation = names;
     const span = CELL * n;
     svg.setAttribute('viewBox', `0 0 ${LEFT + span + PAD} ${TOP + span + PAD}`);
     svg.setAttribute('aria-label', `Board, ${n} by ${n}. Arrow keys move the cursor, Enter or Space plays there.`);
     wood.setAttribute('width', span);
     wood.setAttribute('height', span);
-    for (const g of [grid, labels, hits]) g.replaceChildren();
+    for (const g of [grid, stars, labels, hits]) g.replaceChildren();
     preview.clear();
     for (let i = 0; i <= n; i++) {
       el('line', { x1: LEFT, y1: TOP + i * CELL, x2: LEFT + span, y2: TOP + i * CELL }, grid);
       el('line', { x1: LEFT + i * CELL, y1: TOP, x2: LEFT + i * CELL, y2: TOP + span }, grid);
     }
     for (let i = 0; i < n; i++) {
-      el('text', { x: cx(i), y: TOP - 8, 'text-anchor': 'middle' }, labels, String(i));
-      el('text', { x: LEFT - 5, y: cy(i) + 4, 'text-anchor': 'end' }, labels, String(i));
+      el('text', { x: cx(i), y: TOP - 8, 'text-anchor': 'middle' }, labels, names === 'protocol' ? String(i) : columnName(i));
+      el('text', { x: LEFT - 5, y: cy(i) + 4, 'text-anchor': 'end' }, labels, names === 'protocol' ? String(i) : rowName(i, n));
     }
+    for (const [x, y] of starPoints(n)) el('circle', { cx: cx(x), cy: cy(y), r: 3 }, stars);
     for (let y = 0; y < n; y++) {
       for (let x = 0; x < n; x++) {
         el('rect', { x: LEFT + x * CELL, y: TOP + y * CELL, width: CELL, height: CELL, 'data-x': x, 'data-y': y }, hits);
@@ -76,7 +97,7 @@ export function createBoardView(svg, { onPlay }) {
   function describeCursor() {
     if (!cursorMoved || !view) return;
     const holder = cellHolder(view.cells[at.y * size + at.x], view.yourColour);
-    svg.setAttribute('aria-label', `Board, cursor on ${at.x},${at.y}: ${holder}.${holder === 'empty' ? ' Enter plays there.' : ''}`);
+    svg.setAttribute('aria-label', `Board, cursor on ${cellName(at.x, at.y, size, notation)}: ${holder}.${holder === 'empty' ? ' Enter plays there.' : ''}`);
   }
   function showHover(c) {
     if (!c || !view || !view.canPlay || !empty(c)) { hover.setAttribute('visibility', 'hidden'); return; }
@@ -93,7 +114,7 @@ export function createBoardView(svg, { onPlay }) {
     if (!c) return;
     moveCursor(c);
     if (isTouchClick(e, lastPointerType)
-      && !preview.tap(c, { canPlay: view && view.canPlay, empty, moves: view ? view.moves.length : 0, colour: view && view.yourColour })) return;
+      && !preview.tap(c, { canPlay: view && view.canPlay, empty, moves: view ? view.stones.length : 0, colour: view && view.yourColour })) return;
     onPlay(c.x, c.y);
   });
   hits.addEventListener('pointermove', (e) => showHover(cellOf(e.target)));
@@ -111,11 +132,13 @@ export function createBoardView(svg, { onPlay }) {
       onPlay(at.x, at.y);
     }
   });
-  layout(SIZE);
+  layout(SIZE, 'letters');
 
-  // `v`: { size, cells, moves, yourColour, canPlay, thinking, numbers, winLines, candidates, hint }
+  // `v`: { size, notation, cells, stones: [{ x, y, colour, n? }], last, yourColour, canPlay,
+  // thinking, numbers, winLines, candidates, fouls: [{ x, y, why }], hint }. `yourColour`
+  // is the colour a click plays.
   function render(v) {
-    if (v.size !== size) layout(v.size);
+    if (v.size !== size || v.notation !== notation) layout(v.size, v.notation);
     view = v;
     svg.classList.toggle('thinking', v.thinking);
     svg.setAttribute('aria-busy', v.thinking ? 'true' : 'false');
@@ -123,35 +146,59 @@ export function createBoardView(svg, { onPlay }) {
     marks.replaceChildren();
     overlay.replaceChildren();
     winLayer.replaceChildren();
+    foulLayer.replaceChildren();
 
+    const box = svg.getBoundingClientRect();
+    const scale = box.width ? box.width / (LEFT + CELL * size + PAD) : 1;
+    const scores = SCORE_FONT * scale >= LEGIBLE_PX;
+    const tags = TAG_FONT * scale >= LEGIBLE_PX;
+    svg.classList.toggle('ranks-only', !scores);
     const best = v.candidates.length ? Math.max(...v.candidates.map((c) => c.score)) : 0;
     v.candidates.forEach((c, rank) => {
       const g = el('g', { class: `cand${c.score === best ? ' best' : ''}${c.chosen ? ' chosen' : ''}`, 'data-x': c.x, 'data-y': c.y }, overlay);
       const shade = v.candidates.length > 1 ? 1 - rank / (v.candidates.length - 1) : 1;
       el('rect', { x: LEFT + c.x * CELL + 1.5, y: TOP + c.y * CELL + 1.5, width: CELL - 3, height: CELL - 3, rx: 4,
         style: `--shade:${(0.25 + 0.55 * shade).toFixed(2)}` }, g);
-      if (!c.chosen) el('text', { x: cx(c.x), y: cy(c.y) + 4, 'text-anchor': 'middle' }, g, formatScore(c.score));
+      if (c.chosen) return;
+      const label = formatScore(c.score);
+      if (scores) {
+        el('text', { x: cx(c.x), y: cy(c.y) + 4.5, 'text-anchor': 'middle', 'font-size': SCORE_FONT,
+          ...(label.length > 3 ? { textLength: CELL - 4, lengthAdjust: 'spacingAndGlyphs' } : {}) }, g, label);
+      }
+      else el('text', { class: 'rank', x: cx(c.x), y: cy(c.y) + 6, 'text-anchor': 'middle', 'font-size': RANK_FONT }, g, String(c.rank));
     });
 
-    v.moves.forEach((m, i) => {
-      const colour = i % 2 === 0 ? 'black' : 'white';
+    for (const m of v.stones) {
+      const colour = m.colour === 1 ? 'black' : 'white';
       el('circle', { class: `stone ${colour}`, cx: cx(m.x), cy: cy(m.y), r: 13.5, 'data-x': m.x, 'data-y': m.y }, stones);
-      if (v.numbers) {
-        const n = String(i + 1);
-        el('text', { class: `num ${colour}${i === v.moves.length - 1 ? ' last' : ''}`, x: cx(m.x), y: cy(m.y) + (n.length > 2 ? 3.5 : 4.5),
+      if (v.numbers && m.n) {
+        const n = String(m.n);
+        el('text', { class: `num ${colour}${m === v.last ? ' last' : ''}`, x: cx(m.x), y: cy(m.y) + (n.length > 2 ? 3.5 : 4.5),
           'text-anchor': 'middle', 'font-size': n.length > 2 ? 10.5 : 13 }, stones, n);
       }
-    });
-    const last = v.moves[v.moves.length - 1];
+    }
+    const last = v.last;
     if (last && !v.numbers) el('circle', { class: 'last-move', cx: cx(last.x), cy: cy(last.y), r: 4.5 }, marks);
 
-    // The chosen candidate's score sits in a tag above the stone the brain put there.
-    for (const c of v.candidates.filter((k) => k.chosen)) {
-      const label = formatScore(c.score);
-      const w = 8 + label.length * 6.5;
-      const g = el('g', { class: 'chosen-tag' }, marks);
-      el('rect', { x: cx(c.x) - w / 2, y: TOP + c.y * CELL - 7, width: w, height: 13, rx: 6.5 }, g);
-      el('text', { x: cx(c.x), y: TOP + c.y * CELL + 3.5, 'text-anchor': 'middle' }, g, label);
+    // The chosen candidate's score sits in a tag across the foot of the stone the brain put
+    // there, inside its own cell, so it covers no neighbour's label; too small, it is left out.
+    if (tags) {
+      for (const c of v.candidates.filter((k) => k.chosen)) {
+        const label = formatScore(c.score);
+        const w = Math.min(CELL - 2, 6 + label.length * 6.5);
+        const g = el('g', { class: 'chosen-tag' }, marks);
+        el('rect', { x: cx(c.x) - w / 2, y: TOP + (c.y + 1) * CELL - 13, width: w, height: 12, rx: 6 }, g);
+        el('text', { x: cx(c.x), y: TOP + (c.y + 1) * CELL - 3, 'text-anchor': 'middle', 'font-size': TAG_FONT,
+          ...(label.length > 4 ? { textLength: w - 4, lengthAdjust: 'spacingAndGlyphs' } : {}) }, g, label);
+      }
+    }
+
+    // Under renju while black is to move: the cells black may not play, with the reason.
+    for (const f of v.fouls || []) {
+      const g = el('g', { class: 'foul', 'data-x': f.x, 'data-y': f.y }, foulLayer);
+      const d = 6;
+      el('path', { d: `M${cx(f.x) - d},${cy(f.y) - d}L${cx(f.x) + d},${cy(f.y) + d}M${cx(f.x) + d},${cy(f.y) - d}L${cx(f.x) - d},${cy(f.y) + d}` }, g);
+      el('title', {}, g, `Forbidden to black: ${f.why}`);
     }
 
     for (const line of v.winLines) {
@@ -161,7 +208,7 @@ export function createBoardView(svg, { onPlay }) {
     }
     if (v.hint) el('circle', { class: 'hint-mark', cx: cx(v.hint.x), cy: cy(v.hint.y), r: 11, 'data-x': v.hint.x, 'data-y': v.hint.y }, marks);
     showHover(null);
-    preview.sync({ canPlay: v.canPlay, moves: v.moves.length });
+    preview.sync({ canPlay: v.canPlay, moves: v.stones.length });
     describeCursor();
   }
 

@@ -1,20 +1,26 @@
-// The manager: one game between the person and the brain, driven through a session.
-// No DOM here; the page renders `state` after every `onChange`.
-import { SIZE, cellIndex, isBrainMove, onBoard, replay, resultAfter } from './game.js';
-import { startLine, greeting, brainRequest, readMoveReply } from './protocol.js';
+// The manager: one game between the person and the brain, or between two people on one
+// device with the brain off, driven through a session. No DOM here; the page renders
+// `state` after every `onChange`. `nameCell(x, y, size)` names a cell in the page's texts.
+import { SIZE, EMPTY_START, cellIndex, isBrainMove, onBoard, replay, resultAfter, colourAt, foulOf } from './game.js';
+import { startLine, greeting, brainRequest, readMoveReply, ruleLine } from './protocol.js';
 import { parseReport, parseProgress } from './report.js';
 import { createSession } from './session.js';
 import { DEFAULT_TURN_MS } from './share.js';
 
-export function createController({ spawn, now, onChange = () => {} }) {
+export function createController({ spawn, now, onChange = () => {}, nameCell = (x, y) => `${x},${y}` }) {
   const st = {
-    moves: [],           // { x, y, brain, ms?, late?, report? }
+    moves: [],           // { x, y, brain, ms?, late?, report? }; ms: the time the move took
     cells: new Uint8Array(SIZE * SIZE),
     size: SIZE,
-    brainFirst: false,
+    rule: 'freestyle',
+    start: EMPTY_START,  // the position the moves are played from
+    brainFirst: false,   // the brain makes the first move after the start
+    brainOff: false,     // two people play, the brain neither
+    names: null,         // [black's, white's] from an opened record, else null
     turnMs: DEFAULT_TURN_MS,
     phase: 'you',        // 'you' | 'thinking' | 'over' | 'halted'
-    result: null,        // { winner: 'you' | 'brain', lines } | { draw: true }
+    turnSince: 0,        // when the side to move began its turn
+    result: null,        // { colour, by: 'you' | 'brain' | null, lines } | { draw: true }
     thinking: null,      // { since, turnMs, progress }
     problem: null,       // { kind: 'illegal' | 'failure' | 'late' | 'notice', text }
     brainName: null,
@@ -22,16 +28,19 @@ export function createController({ spawn, now, onChange = () => {} }) {
   };
   let brainKnows = 0;         // how many of st.moves the brain's board holds, -1 if it is off
   let brainTurnMs = null;     // the turn time the brain was last told
+  let brainRule = null;       // and the rule
   let startedOnly = false;    // START sent and nothing placed since
   let session = null;
 
   const changed = () => onChange(st);
-  const brainToMove = () => isBrainMove(st.moves.length, st.brainFirst);
+  const brainToMove = () => !st.brainOff && isBrainMove(st.moves.length, st.brainFirst);
+  const colourToMove = () => colourAt(st.moves.length, st.start);
 
   function greetBrain() {
-    greeting(st.size, st.turnMs).forEach(session.send);
+    greeting(st.size, st.turnMs, st.rule).forEach(session.send);
     session.send('ABOUT');
     brainTurnMs = st.turnMs;
+    brainRule = st.rule;
     brainKnows = 0;
     startedOnly = true;
   }
@@ -44,8 +53,9 @@ export function createController({ spawn, now, onChange = () => {} }) {
 
   function askBrain() {
     if (session.failed) freshBrain('after a failure');
-    const lines = brainRequest({ moves: st.moves, brainFirst: st.brainFirst, brainKnows, size: st.size });
+    const lines = brainRequest({ moves: st.moves, brainFirst: st.brainFirst, brainKnows, size: st.size, start: st.start });
     if (brainTurnMs !== st.turnMs) { session.send(`INFO timeout_turn ${st.turnMs}`); brainTurnMs = st.turnMs; }
+    if (brainRule !== st.rule) { session.send(ruleLine(st.rule)); brainRule = st.rule; }
     lines.forEach(session.send);
     startedOnly = false;
     st.phase = 'thinking';
@@ -53,16 +63,18 @@ export function createController({ spawn, now, onChange = () => {} }) {
   }
 
   function place(move) {
-    const index = st.moves.length;
+    st.cells[cellIndex(move.x, move.y, st.size)] = colourToMove();
     st.moves.push(move);
-    st.cells[cellIndex(move.x, move.y, st.size)] = (index % 2) + 1;
-    end(resultAfter(st.cells, move, index, st.size), move);
+    st.turnSince = now();
+    end(resultAfter(st.cells, move, st.size, st.rule), move);
   }
 
-  // A result of the game rules, said as who won, after `last`.
+  // A result of the game rules after `last`: the colour that won and, with the brain on,
+  // whether that was the brain or the person.
   function end(result, last) {
     if (!result) return;
-    st.result = result.draw ? result : { winner: last.brain ? 'brain' : 'you', lines: result.lines };
+    st.result = result.draw ? result
+      : { colour: result.colour, by: st.brainOff ? null : (last.brain ? 'brain' : 'you'), lines: result.lines };
     st.phase = 'over';
   }
 
@@ -79,6 +91,8 @@ export function createController({ spawn, now, onChange = () => {} }) {
     const elapsed = Math.round(ev.at - ev.sentAt);
     const report = parseReport(ev.messages);
     const check = readMoveReply(ev.reply, st.cells, st.size);
+    const foul = check.move && foulOf(st.cells, check.move.x, check.move.y, colourToMove(), st.size, st.rule);
+    if (foul) check.problem = `the move ${check.move.x},${check.move.y} is forbidden to black under renju (${foul})`;
     if (check.problem) {
       halt('illegal', `The brain's reply was refused: ${check.problem}. The game is paused: undo, ask again, or start a new game.`);
       return;
@@ -116,22 +130,25 @@ export function createController({ spawn, now, onChange = () => {} }) {
     changed();
   }
 
-  // A new game, empty or from a shared move list or a record (whose moves may carry the
-  // time each took). The brain is reused while it is idle and on the same board size.
-  function begin({ brainFirst = st.brainFirst, turnMs = st.turnMs, moves = [], size = st.size } = {}) {
+  // A new game, empty or from a set-up position, a shared move list or a record (whose
+  // moves may carry the time each took, and whose names are kept). The brain is reused
+  // while it is idle and on the same board size.
+  function begin({ brainFirst = st.brainFirst, brainOff = st.brainOff, turnMs = st.turnMs, moves = [], size = st.size,
+    rule = st.rule, start = EMPTY_START, names = null } = {}) {
     const resized = size !== st.size;
-    st.brainFirst = brainFirst;
-    st.turnMs = turnMs;
-    st.size = size;
-    const restored = replay(moves, size);
+    Object.assign(st, { brainFirst, brainOff, turnMs, size, rule, start, names });
+    const restored = replay(moves, { size, rule, start });
     st.moves = restored.moves.map((m, i) => {
-      const brain = isBrainMove(i, brainFirst);
-      return { x: m.x, y: m.y, brain, ...(brain && m.ms !== undefined ? { ms: m.ms } : {}) };
+      const brain = !brainOff && isBrainMove(i, brainFirst);
+      return { x: m.x, y: m.y, brain, ...(m.ms !== undefined ? { ms: m.ms } : {}) };
     });
     st.cells = restored.cells;
     st.result = null;
-    st.problem = restored.error ? { kind: 'notice', text: `Shared game cut short: ${restored.error}.` } : null;
+    const cut = restored.error && moves[restored.at];
+    st.problem = cut ? { kind: 'notice', text: `Shared game cut short: ${restored.error.replace(`(${cut.x},${cut.y})`,
+      `(${onBoard(cut.x, cut.y, size) ? nameCell(cut.x, cut.y, size) : `${cut.x},${cut.y}`})`)}.` } : null;
     st.phase = 'you';
+    st.turnSince = now();
     end(restored.result, st.moves[st.moves.length - 1]);
     // START resets the brain's match clock, so an idle brain serves the next game.
     if (st.thinking || session.failed) freshBrain('new game');
@@ -141,11 +158,18 @@ export function createController({ spawn, now, onChange = () => {} }) {
     changed();
   }
 
+  // A person's move; under renju a cell forbidden to black is refused with its reason.
   function play(x, y) {
     if (st.phase !== 'you' || brainToMove() || !onBoard(x, y, st.size) || st.cells[cellIndex(x, y, st.size)]) return false;
+    const foul = foulOf(st.cells, x, y, colourToMove(), st.size, st.rule);
+    if (foul) {
+      st.problem = { kind: 'foul', text: `Black may not play ${nameCell(x, y, st.size)} under renju: ${foul}.` };
+      changed();
+      return false;
+    }
     st.problem = null;
-    place({ x, y, brain: false });
-    if (st.phase === 'you') askBrain();
+    place({ x, y, brain: false, ms: Math.max(0, Math.round(now() - st.turnSince)) });
+    if (st.phase === 'you' && brainToMove()) askBrain();
     changed();
     return true;
   }
@@ -170,6 +194,7 @@ export function createController({ spawn, now, onChange = () => {} }) {
     st.result = null;
     st.problem = null;
     st.phase = 'you';
+    st.turnSince = now();
   }
 
   // A new line from the position after the first `n` moves: the moves after it are
@@ -199,5 +224,5 @@ export function createController({ spawn, now, onChange = () => {} }) {
   session = createSession({ spawn, now, onEvent });
   st.session = session;
   greetBrain();
-  return { state: st, begin, play, undo, canUndo, playOnFrom, retry, setTurnMs, brainToMove };
+  return { state: st, begin, play, undo, canUndo, playOnFrom, retry, setTurnMs, brainToMove, colourToMove };
 }

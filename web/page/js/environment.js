@@ -1,8 +1,19 @@
 // A classic script, run before the page's modules. Opened as a file, the page cannot start
 // its brain (browsers load neither modules nor workers from file://), so it says so and
 // how to serve it. Served, it registers the service worker that keeps the site for
-// offline play, and offers a reload when a newer build is ready.
+// offline play, and offers a reload when a newer build is ready. It also sets the theme.
 (function () {
+  // The theme: light, dark, or the system's (the default), as chosen on the page and kept.
+  var media = window.matchMedia('(prefers-color-scheme: dark)');
+  var theme = 'system';
+  try { theme = localStorage.getItem('quintet.theme') || 'system'; } catch (e) { /* storage refused */ }
+  function applyTheme() {
+    document.documentElement.dataset.theme = theme === 'system' ? (media.matches ? 'dark' : 'light') : theme;
+  }
+  window.quintetTheme = function (choice) { theme = choice; applyTheme(); };
+  media.addEventListener('change', applyTheme);
+  applyTheme();
+
   function notice(id, html) {
     const p = document.createElement('div');
     p.id = id;

@@ -1,10 +1,17 @@
-// The game as the page keeps it: moves in protocol coordinates, first player first,
-// on a square board of `size` (20 unless said otherwise); five or more in a row wins
-// (freestyle).
+// The game as the page keeps it: moves in protocol coordinates on a square board of
+// `size` (20 unless said otherwise), played from a start position: the empty board, black
+// to move, or a set-up of stones with either side to move. What wins, and which cells
+// black may not play under renju, the brain's own rules code judges (rules.js).
+import { winningDirections, renjuFoulAt } from './rules.js';
 
 export const SIZE = 20;
 // The sizes the page offers; the brain plays any from 5 to 20.
 export const BOARD_SIZES = [15, 19, 20];
+export const BLACK = 1;
+export const WHITE = 2;
+
+// No set-up: the empty board, black to move.
+export const EMPTY_START = Object.freeze({ stones: [], first: BLACK });
 
 export const onBoard = (x, y, size = SIZE) =>
   Number.isInteger(x) && Number.isInteger(y) && x >= 0 && x < size && y >= 0 && y < size;
@@ -17,21 +24,29 @@ export const centre = (size = SIZE) => Math.floor(size / 2);
 // Which side made move `index` (0-based): the brain when the parity matches who opened.
 export const isBrainMove = (index, brainFirst) => (index % 2 === 0) === brainFirst;
 
-// Cell contents: 0 empty, 1 a stone of the first player, 2 of the second.
-export function cellsOf(moves, size = SIZE) {
+// The colour of move `index` after `start`: BLACK or WHITE.
+export const colourAt = (index, start = EMPTY_START) => ((start.first - 1 + index) % 2) + 1;
+export const colourName = (colour) => (colour === BLACK ? 'black' : 'white');
+
+// Cell contents: 0 empty, BLACK or WHITE.
+export function cellsOf(moves, size = SIZE, start = EMPTY_START) {
   const cells = new Uint8Array(size * size);
-  moves.forEach((m, i) => { cells[cellIndex(m.x, m.y, size)] = (i % 2) + 1; });
+  for (const s of start.stones) cells[cellIndex(s.x, s.y, size)] = s.colour;
+  moves.forEach((m, i) => { cells[cellIndex(m.x, m.y, size)] = colourAt(i, start); });
   return cells;
 }
 
 const DIRECTIONS = [[1, 0], [0, 1], [1, 1], [1, -1]];
 
-// Every run of five or more through the stone on (x, y), each run as its cells in line order.
-export function winningLines(cells, x, y, size = SIZE) {
+// The lines that win under `rule` through the stone on (x, y), each line as the run of its
+// colour in line order, to be drawn.
+export function winningLines(cells, x, y, size = SIZE, rule = 'freestyle') {
   const colour = cells[cellIndex(x, y, size)];
   if (!colour) return [];
+  const wins = winningDirections(cells, size, x, y, rule);
   const lines = [];
-  for (const [dx, dy] of DIRECTIONS) {
+  DIRECTIONS.forEach(([dx, dy], d) => {
+    if (!(wins & (1 << d))) return;
     const run = [{ x, y }];
     for (const step of [1, -1]) {
       let cx = x + step * dx, cy = y + step * dy;
@@ -40,34 +55,41 @@ export function winningLines(cells, x, y, size = SIZE) {
         cx += step * dx; cy += step * dy;
       }
     }
-    if (run.length >= 5) lines.push(run);
-  }
+    lines.push(run);
+  });
   return lines;
 }
 
-// How the game stands once move `index` is on `cells`: a win for the side that made it,
-// a draw when the board is full, otherwise null.
-export function resultAfter(cells, move, index, size = SIZE) {
-  const lines = winningLines(cells, move.x, move.y, size);
-  if (lines.length) return { winner: index % 2, lines };
-  if (index + 1 === size * size) return { draw: true };
+// How the game stands once `move` is on `cells`: a win for the colour that made it, a draw
+// when the board is full, otherwise null.
+export function resultAfter(cells, move, size = SIZE, rule = 'freestyle') {
+  const lines = winningLines(cells, move.x, move.y, size, rule);
+  if (lines.length) return { colour: cells[cellIndex(move.x, move.y, size)], lines };
+  if (!cells.includes(0)) return { draw: true };
   return null;
 }
 
-// Reads a move list from the start: the legal part of it, the position and result it
-// reaches, and why it stops early when it does (an off-board or taken cell, or moves after
-// the game has ended).
-export function replay(moves, size = SIZE) {
-  const cells = new Uint8Array(size * size);
+// Why the side of `colour` may not play on the empty cell x,y: under renju black's double
+// three, double four or overline; '' when it may.
+export const foulOf = (cells, x, y, colour, size = SIZE, rule = 'freestyle') =>
+  (rule === 'renju' && colour === BLACK ? renjuFoulAt(cells, size, x, y) : '');
+
+// Reads a move list from `start`: the legal part of it, the position and result it
+// reaches, and why it stops early when it does (an off-board, taken or forbidden cell, or
+// moves after the game has ended).
+export function replay(moves, { size = SIZE, rule = 'freestyle', start = EMPTY_START } = {}) {
+  const cells = cellsOf([], size, start);
   let result = null;
   for (let i = 0; i < moves.length; i++) {
     const { x, y } = moves[i];
-    const stop = (why) => ({ moves: moves.slice(0, i), cells, result, error: `move ${i + 1} (${x},${y}) ${why}` });
+    const stop = (why) => ({ moves: moves.slice(0, i), cells, result, error: `move ${i + 1} (${x},${y}) ${why}`, at: i });
     if (result) return stop('comes after the end of the game');
     if (!onBoard(x, y, size)) return stop('is off the board');
     if (cells[cellIndex(x, y, size)]) return stop('is on a taken cell');
-    cells[cellIndex(x, y, size)] = (i % 2) + 1;
-    result = resultAfter(cells, moves[i], i, size);
+    const foul = foulOf(cells, x, y, colourAt(i, start), size, rule);
+    if (foul) return stop(`is forbidden to black (${foul})`);
+    cells[cellIndex(x, y, size)] = colourAt(i, start);
+    result = resultAfter(cells, moves[i], size, rule);
   }
   return { moves: moves.slice(), cells, result, error: null };
 }

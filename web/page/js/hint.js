@@ -1,23 +1,30 @@
 // The hint: the same brain in a second worker, asked for the move it would play for the
-// person's side in a position. It plays nothing; the page shows the move.
+// side to move in a position (the person's, or either person's when two play). It plays
+// nothing; the page shows the move.
 import { greeting, brainRequest, readMoveReply } from './protocol.js';
-import { cellsOf } from './game.js';
+import { EMPTY_START, cellsOf, colourAt, foulOf } from './game.js';
 import { createSession } from './session.js';
 
 export function createHint({ spawn, now, onChange = () => {} }) {
   const h = { phase: 'idle', move: null, problem: null, key: null }; // phase: 'idle' | 'thinking' | 'shown' | 'failed'
   let session = null;
   let asked = null;
+  let borrower = null; // the analysis, while it has this brain
 
-  const keyOf = ({ moves, size, brainFirst, turnMs }) => `${size}|${brainFirst}|${turnMs}|${moves.map((m) => `${m.x},${m.y}`).join(';')}`;
+  const keyOf = ({ moves, size, turnMs, rule = 'freestyle', start = EMPTY_START }) =>
+    `${size}|${turnMs}|${rule}|${start.first}|${[...start.stones, ...moves].map((m) => `${m.x},${m.y}`).join(';')}`;
 
   function onEvent(ev) {
+    if (borrower) { borrower(ev); return; }
     if (ev.type === 'failure') {
       Object.assign(h, { phase: 'failed', move: null, problem: `the hint's brain stopped (${ev.error})` });
       asked = null;
     } else if (ev.type === 'reply' && ev.kind === 'move' && asked) {
-      const check = readMoveReply(ev.reply, cellsOf(asked.moves, asked.size), asked.size);
-      Object.assign(h, check.move ? { phase: 'shown', move: check.move, problem: null }
+      const cells = cellsOf(asked.moves, asked.size, asked.start);
+      const check = readMoveReply(ev.reply, cells, asked.size);
+      const foul = check.move && foulOf(cells, check.move.x, check.move.y, colourAt(asked.moves.length, asked.start), asked.size, asked.rule);
+      if (foul) check.problem = `the brain's move ${check.move.x},${check.move.y} is forbidden to black under renju (${foul})`;
+      Object.assign(h, !check.problem ? { phase: 'shown', move: check.move, problem: null }
         : { phase: 'failed', move: null, problem: check.problem });
       asked = null;
     } else {
@@ -26,17 +33,19 @@ export function createHint({ spawn, now, onChange = () => {} }) {
     onChange(h);
   }
 
-  // Asks for the person's move in `position` ({ moves, brainFirst, size, turnMs }, where
-  // brainFirst says who the brain is in the game): the hint plays the other side.
+  // Asks for the move of the side to move in `position` ({ moves, size, turnMs, rule, start }).
   function ask(position) {
     const key = keyOf(position);
+    if (borrower) return;
     if (h.key === key && h.phase !== 'failed') return;
     if (!session) session = createSession({ spawn, now, onEvent });
     else if (asked || session.failed) session.restart('a new hint');
-    asked = { moves: position.moves.map(({ x, y }) => ({ x, y })), size: position.size };
+    const start = position.start || EMPTY_START;
+    asked = { moves: position.moves.map(({ x, y }) => ({ x, y })), size: position.size, start, rule: position.rule };
     Object.assign(h, { phase: 'thinking', move: null, problem: null, key });
-    greeting(position.size, position.turnMs).forEach(session.send);
-    brainRequest({ moves: asked.moves, brainFirst: !position.brainFirst, brainKnows: 0, size: position.size }).forEach(session.send);
+    greeting(position.size, position.turnMs, position.rule).forEach(session.send);
+    brainRequest({ moves: asked.moves, brainFirst: asked.moves.length % 2 === 0, brainKnows: 0, size: position.size, start })
+      .forEach(session.send);
     onChange(h);
   }
 
@@ -49,7 +58,17 @@ export function createHint({ spawn, now, onChange = () => {} }) {
     onChange(h);
   }
 
+  // The analysis borrows this brain between hints: the shown hint goes, and the brain's
+  // events go to `onBorrowedEvent` until it is given back.
+  function lend(onBorrowedEvent) {
+    clear();
+    if (!session) session = createSession({ spawn, now, onEvent });
+    borrower = onBorrowedEvent;
+    return session;
+  }
+  const giveBack = () => { borrower = null; };
+
   const close = () => { if (session) session.close(); };
 
-  return { state: h, ask, clear, close, keyOf };
+  return { state: h, ask, clear, close, keyOf, lend, giveBack };
 }

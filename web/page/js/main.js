@@ -3,14 +3,21 @@ import { createController } from './controller.js';
 import { createBoardView } from './board-view.js';
 import { encodeGame, decodeGame } from './share.js';
 import { rankCandidates, SCORE_MEANS, SCORE_LEGEND } from './report.js';
-import { cellsOf, isBrainMove } from './game.js';
+import { cellsOf, isBrainMove, colourAt, colourName, EMPTY_START, BLACK, WHITE } from './game.js';
 import { RULE_SETS, DISPLAY_SAYS, ruleSetOf, turnLabel } from './settings.js';
+import { RULES, ruleOf, loadRules, renjuFouls } from './rules.js';
+import { cellName } from './notation.js';
+import { loadPref, savePref } from './prefs.js';
+import { playStoneSound } from './sound.js';
+import { createSetupEditor } from './setup-editor.js';
 import { shownCount, stepView, brainMoveShown, playOnFrom } from './review.js';
 import { createRecordPanel } from './record-panel.js';
 import { createScorePanel } from './score-panel.js';
 import { createHint } from './hint.js';
 import { brainMoveNews } from './spoken.js';
 import { copyText } from './clipboard.js';
+import { createAnalysis } from './analysis.js';
+import { createAnalysisPanel } from './analysis-panel.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -23,8 +30,13 @@ function spawnWorker(onLine, onFailure) {
   return { post: (line) => worker.postMessage(line), terminate: () => worker.terminate() };
 }
 
+const storage = (() => { try { return window.localStorage; } catch { return null; } })();
+const prefs = { notation: loadPref(storage, 'notation'), sound: loadPref(storage, 'sound'), theme: loadPref(storage, 'theme') };
+const name = (x, y, size = st.size) => cellName(x, y, size, prefs.notation);
+
 let renderQueued = false;
-const controller = createController({ spawn: spawnWorker, now: () => performance.now(), onChange: queueRender });
+let rulesLoaded = false;    // nothing is judged or drawn, and the address is left, until then
+const controller = createController({ spawn: spawnWorker, now: () => performance.now(), onChange: queueRender, nameCell: name });
 const st = controller.state;
 const board = createBoardView($('board'), { onPlay });
 const hint = createHint({ spawn: spawnWorker, now: () => performance.now(), onChange: queueRender });
@@ -32,31 +44,61 @@ let writtenHash = null;
 let chosenFirst = null;     // who moves first in the next new game, when changed mid-game
 let logShown = -1;
 let view = null;            // moves shown while stepping through the game; null: the live end
+let soundAt = 0;           // stones on the board when the stone sound last played
 const scorePanel = createScorePanel($, { onClear: queueRender });
 createRecordPanel($, {
   game: () => st,
-  load: ({ brainFirst, size, moves }) => startGame({ brainFirst, size, moves }),
+  // A record whose names do not name the brain is two other players' game: theirs, with
+  // their names, the brain off. Without names (a move list), the page's players play on.
+  load: ({ brainFirst, size, moves, names }) => {
+    const named = names.some((n) => n);
+    startGame({ size, moves, names: named ? names : null,
+      ...(brainFirst !== null ? { brainFirst, brainOff: false } : named ? { brainFirst: false, brainOff: true } : {}) });
+  },
+});
+const setup = createSetupEditor($, {
+  shown: () => { const n = shownCount(view, st.moves.length); return { stones: stonesOf(st.moves.slice(0, n)), first: colourAt(n, st.start) }; },
+  game: () => st,
+  play: (opts, ask) => { startGame({ ...opts, moves: [] }); if (ask) hint.ask(position()); },
+  changed: queueRender,
 });
 
-// For a look from the console or a test: the game as the page holds it.
-window.quintet = { state: st, hint: hint.state };
+// Analysis: the hint's brain searches every position of the game; the chart shows a move.
+const analysis = createAnalysis({ lend: hint.lend, giveBack: hint.giveBack, now: () => performance.now(), onChange: queueRender });
+const analysisPanel = createAnalysisPanel($, { analysis, game: () => st, notation: () => prefs.notation,
+  onJump: (k) => { showMove(Math.min(k, st.moves.length)); boardIntoView(); } });
+
+// For a look from the console or a test: the game as the page holds it, the
+// analysis, and the review's "go to move N".
+window.quintet = { state: st, hint: hint.state, analysis: analysis.state, showMove };
 
 function queueRender() {
-  if (renderQueued) return;
+  if (renderQueued || !rulesLoaded) return;
   renderQueued = true;
   requestAnimationFrame(() => { renderQueued = false; render(); });
 }
 
-const who = (brain) => (brain ? 'brain' : 'you');
-const colourOf = (index) => (index % 2 === 0 ? 'black' : 'white');
-const yourColour = () => colourOf(st.brainFirst ? 1 : 0);
+const who = (m) => (m.brain ? 'brain' : st.brainOff ? 'person' : 'you');
+const colourOf = (index) => colourName(colourAt(index, st.start));
+// The colour a click plays: the side to move, in the position shown.
+const yourColour = (shown = st.moves.length) => colourOf(shown);
 const yourTurn = () => st.phase === 'you' && !controller.brainToMove();
 // The position as the hint is asked and keyed.
-const position = () => ({ moves: st.moves, brainFirst: st.brainFirst, size: st.size, turnMs: st.turnMs });
+const position = () => ({ moves: st.moves, brainFirst: st.brainFirst, size: st.size, turnMs: st.turnMs, rule: st.rule, start: st.start });
+// The stones on the board after `moves`: the set-up's, then the moves, numbered.
+const stonesOf = (moves) => [...st.start.stones, ...moves.map((m, i) => ({ x: m.x, y: m.y, colour: colourAt(i, st.start), n: i + 1 }))];
+const playerName = (colour) => (st.names ? st.names[colour === BLACK ? 0 : 1] : '');
+const capital = (t) => t[0].toUpperCase() + t.slice(1);
 
-// The live region says where the brain played, for those who cannot see the board.
-function statusText() {
-  const news = brainMoveNews(st.moves);
+// The live region says where the brain played, for those who cannot see the board; in
+// review it names the move shown.
+function statusText(shown) {
+  if (view !== null) {
+    if (shown === 0) return `Start of the game, ${st.moves.length} moves: ${colourOf(0)} to move.`;
+    const m = st.moves[shown - 1];
+    return `Move ${shown} of ${st.moves.length}: ${colourOf(shown - 1)} ${name(m.x, m.y)}`;
+  }
+  const news = brainMoveNews(st.moves, name);
   const said = plainStatus();
   return news && (st.phase === 'you' || st.phase === 'over') ? `${news} ${said}` : said;
 }
@@ -64,12 +106,41 @@ function statusText() {
 function plainStatus() {
   if (st.phase === 'over') {
     if (st.result.draw) return 'Draw: the board is full.';
-    return st.result.winner === 'you' ? 'You win! Five in a row.' : 'The brain wins: five in a row.';
+    if (st.result.by === 'you') return 'You win! Five in a row.';
+    if (st.result.by === 'brain') return 'The brain wins: five in a row.';
+    const who = playerName(st.result.colour);
+    return `${capital(colourName(st.result.colour))} wins${who ? ` (${who})` : ''}: five in a row.`;
   }
   if (st.phase === 'halted') return 'Game paused.';
   if (st.phase === 'thinking') return st.brainReady ? 'The brain is thinking…' : 'Loading the brain…';
   const n = st.moves.length;
-  return `Your move (${yourColour()})${n === 0 ? '' : ` · move ${n + 1}`}`;
+  const at = n === 0 ? '' : ` · move ${n + 1}`;
+  if (st.brainOff) {
+    const who = playerName(colourAt(n, st.start));
+    return `${capital(yourColour())} to move${who ? ` (${who})` : ''}${at}`;
+  }
+  return `Your move (${yourColour()})${at}`;
+}
+
+// Each side's time so far in the position shown: its moves' times, and the turn running.
+function clockTimes(shown) {
+  const t = { [BLACK]: 0, [WHITE]: 0 };
+  st.moves.slice(0, shown).forEach((m, i) => { t[colourAt(i, st.start)] += m.ms ?? 0; });
+  if (view === null && (st.phase === 'you' || st.phase === 'thinking')) t[colourAt(shown, st.start)] += performance.now() - st.turnSince;
+  return t;
+}
+const clock = (ms) => { const s = Math.floor(ms / 1000); return `${Math.floor(s / 60)}:${String(s % 60).padStart(2, '0')}`; };
+
+function renderClocks(shown = shownCount(view, st.moves.length)) {
+  const t = clockTimes(shown);
+  const brainColour = st.brainOff ? 0 : colourAt(st.brainFirst ? 0 : 1, st.start);
+  for (const colour of [BLACK, WHITE]) {
+    const e = $(`clock-${colourName(colour)}`);
+    const label = playerName(colour) || (st.brainOff ? capital(colourName(colour)) : colour === brainColour ? 'Brain' : 'You');
+    if (e.querySelector('.who').textContent !== label) e.querySelector('.who').textContent = label;
+    e.querySelector('.time').textContent = clock(t[colour]);
+    e.classList.toggle('running', view === null && st.phase !== 'over' && st.phase !== 'halted' && colourAt(shown, st.start) === colour);
+  }
 }
 
 // The ticking part of the status sits outside the live region, so that a screen reader
@@ -82,11 +153,11 @@ function clockText() {
   return `${(ms / 1000).toFixed(1)} s${p ? ` · root move ${p.done} of ${p.of}` : ''}${ms > st.thinking.turnMs ? ` · over its ${st.thinking.turnMs / 1000} s` : ''}`;
 }
 
-function renderStatus() {
+function renderStatus(shown) {
   const status = $('status');
-  status.dataset.phase = st.phase;
+  status.dataset.phase = view === null ? st.phase : 'review';
   status.classList.toggle('busy', st.phase === 'thinking');
-  const text = statusText();
+  const text = statusText(shown);
   if ($('status-text').textContent !== text) $('status-text').textContent = text;
   $('status-clock').textContent = clockText();
   const notice = $('notice');
@@ -111,11 +182,11 @@ function renderConsidered(shown) {
   const r = m.report;
   const index = found.index + 1;
   if (!r.searched) {
-    summary.textContent = `Move ${index} at ${m.x},${m.y}: a fixed opening reply, no search (${m.ms} ms).`;
+    summary.textContent = `Move ${index} at ${name(m.x, m.y)}: a fixed opening reply, no search (${m.ms} ms).`;
     table.hidden = true;
     return;
   }
-  const parts = [`Move ${index} at ${m.x},${m.y}: ${r.candidates.length} root candidate${r.candidates.length === 1 ? '' : 's'}`,
+  const parts = [`Move ${index} at ${name(m.x, m.y)}: ${r.candidates.length} root candidate${r.candidates.length === 1 ? '' : 's'}`,
     `${(r.nodes ?? 0).toLocaleString('en')} nodes`, `${r.timeMs} ms search`];
   if (r.depth !== null) parts.push(`depth ${r.depth}`);
   if (r.timeUps) parts.push('stopped by the clock');
@@ -125,7 +196,8 @@ function renderConsidered(shown) {
     const tr = document.createElement('tr');
     tr.dataset.kind = c.kind;
     if (c.chosen) tr.className = 'chosen';
-    for (const t of [String(c.rank), `${c.x},${c.y}${c.chosen ? ' (played)' : ''}`, String(c.score), SCORE_MEANS[c.kind]]) {
+    tr.dataset.x = c.x; tr.dataset.y = c.y;
+    for (const t of [String(c.rank), `${name(c.x, c.y)}${c.chosen ? ' (played)' : ''}`, String(c.score), SCORE_MEANS[c.kind]]) {
       const td = document.createElement('td'); td.textContent = t; tr.appendChild(td);
     }
     body.appendChild(tr);
@@ -140,17 +212,18 @@ function renderMoves(shown) {
     const li = document.createElement('li');
     if (i >= shown) li.classList.add('ahead');
     if (i === shown - 1 && view !== null) li.setAttribute('aria-current', 'step');
-    li.dataset.x = m.x; li.dataset.y = m.y; li.dataset.by = who(m.brain);
-    if (m.brain && m.ms !== undefined) li.dataset.ms = m.ms;
+    li.dataset.x = m.x; li.dataset.y = m.y; li.dataset.by = who(m);
+    if (m.ms !== undefined) li.dataset.ms = m.ms;
     const dot = document.createElement('span');
     dot.className = `dot ${colourOf(i)}`;
     dot.setAttribute('aria-hidden', 'true');
     const coord = document.createElement('span');
     coord.className = 'coord';
-    coord.textContent = `${m.x},${m.y}`;
+    coord.textContent = name(m.x, m.y);
     const by = document.createElement('span');
     by.className = 'by';
-    by.textContent = m.brain ? (m.ms === undefined ? 'brain' : `brain · ${m.ms} ms`) : 'you';
+    const player = playerName(colourAt(i, st.start)) || (m.brain ? 'brain' : st.brainOff ? colourOf(i) : 'you');
+    by.textContent = m.ms === undefined ? player : `${player} · ${m.brain ? `${m.ms} ms` : `${(m.ms / 1000).toFixed(1)} s`}`;
     li.append(dot, coord, by);
     if (m.late) {
       li.classList.add('late');
@@ -159,6 +232,7 @@ function renderMoves(shown) {
       late.textContent = 'late';
       li.appendChild(late);
     }
+    analysisPanel.markMove(li, i);
     list.appendChild(li);
   });
   if (view === null) list.scrollTop = list.scrollHeight;
@@ -181,32 +255,52 @@ function render() {
   const live = view === null;
   const moves = live ? st.moves : st.moves.slice(0, shown);
   const m = moves[shown - 1];
+  if (live && prefs.sound === 'on' && n > soundAt) playStoneSound();
+  soundAt = n;
+  const editing = setup.editing();
+  const cells = editing ? cellsOf([], st.size, setup.start()) : live ? st.cells : cellsOf(moves, st.size, st.start);
+  const blackToMove = !editing && colourAt(shown, st.start) === BLACK && (live ? st.phase === 'you' : true);
+  const fouls = st.rule === 'renju' && blackToMove && !(live && st.result) ? renjuFouls(cells, st.size) : [];
   // The overlay goes with the brain move on show; a finished game's is cleared.
   const showCandidates = $('show-considered').checked && m && m.brain && m.report && !(live && st.phase !== 'you');
   // A hint is for the live position: stepping back or any change of it clears the hint.
   if (hint.state.key && (!live || hint.keyOf(position()) !== hint.state.key)) hint.clear();
   board.render({
     size: st.size,
-    cells: live ? st.cells : cellsOf(moves, st.size),
-    moves,
-    yourColour: yourColour(),
-    canPlay: live ? yourTurn() : !isBrainMove(shown, st.brainFirst),
-    thinking: live && st.phase === 'thinking',
+    notation: prefs.notation,
+    cells,
+    stones: editing ? setup.start().stones : stonesOf(moves),
+    last: editing ? null : m ? { x: m.x, y: m.y } : null,
+    yourColour: editing ? setup.toolColour() : yourColour(shown),
+    canPlay: editing || (live ? yourTurn() : st.brainOff || !isBrainMove(shown, st.brainFirst)),
+    thinking: !editing && live && st.phase === 'thinking',
     numbers: $('show-numbers').checked,
-    winLines: live && st.result && st.result.lines ? st.result.lines : [],
-    candidates: showCandidates ? rankCandidates(m.report.candidates, m) : [],
-    hint: hint.state.phase === 'shown' ? hint.state.move : null,
+    winLines: !editing && live && st.result && st.result.lines ? st.result.lines : [],
+    candidates: !editing && showCandidates ? rankCandidates(m.report.candidates, m) : [],
+    fouls,
+    hint: !editing && hint.state.phase === 'shown' ? hint.state.move : null,
   });
-  renderStatus();
+  renderStatus(shown);
+  renderClocks(shown);
+  setup.render();
+  renderRecordAbout();
   renderConsidered(shown);
+  analysisPanel.render(shown);
   renderMoves(shown);
   renderReview(shown, n);
-  scorePanel.render(st.phase === 'over' ? (st.result.draw ? 'draw' : st.result.winner) : null, live);
+  // Only a game against the brain counts in the running score.
+  const over = st.phase === 'over';
+  scorePanel.render(over && !st.brainOff ? (st.result.draw ? 'draw' : st.result.by) : null, live, over);
   renderLog();
   $('undo').disabled = !controller.canUndo();
-  const first = chosenFirst ?? st.brainFirst;
-  $(first ? 'first-brain' : 'first-you').checked = true;
-  $('first-hint').hidden = first === st.brainFirst;
+  const first = chosenFirst ?? players();
+  $({ you: 'first-you', brain: 'first-brain', none: 'first-none' }[first]).checked = true;
+  $('first-hint').hidden = first === players();
+  $('rule').value = st.rule;
+  $('rule-says').textContent = ruleOf(st.rule).says;
+  $('notation').value = prefs.notation;
+  $('theme').value = prefs.theme;
+  $('sound').checked = prefs.sound === 'on';
   $('turn-time').value = String(st.turnMs);
   if ($('turn-time').value !== String(st.turnMs)) addTurnOption(st.turnMs);
   $('turn-says').textContent = ruleSetOf(st.turnMs).says;
@@ -234,23 +328,46 @@ function addTurnOption(ms) {
   $('turn-time').value = String(ms);
 }
 
-// Before the person has moved, a new first player starts the game over at once; later it
-// waits for the next new game.
-function chooseFirst(brainFirst) {
-  chosenFirst = brainFirst;
-  if (brainFirst !== st.brainFirst && !st.moves.some((m) => !m.brain)) newGame();
+// The players as the Players switch names them: 'you' first, 'brain' first, or 'none'.
+const players = () => (st.brainOff ? 'none' : st.brainFirst ? 'brain' : 'you');
+const playersOf = (p) => ({ brainFirst: p === 'brain', brainOff: p === 'none' });
+
+// Before the person has moved, new players start the game over at once; later they wait
+// for the next new game.
+function chooseFirst(p) {
+  chosenFirst = p;
+  if (p !== players() && !st.moves.some((m) => !m.brain)) newGame();
   else queueRender();
 }
 
 const newGame = () => startGame();
 
 // Every start of a game goes through here: a new game for the running score, the live end.
-// Unless the start names its first player, the one chosen mid-game moves first.
-function startGame({ brainFirst, ...opts } = {}) {
+// Unless the start names its players, the ones chosen mid-game play.
+function startGame({ brainFirst, brainOff, ...opts } = {}) {
   view = null;
-  controller.begin({ ...opts, brainFirst: brainFirst ?? chosenFirst ?? st.brainFirst });
+  setup.close();
+  const chosen = playersOf(chosenFirst ?? players());
+  controller.begin({ names: null, ...opts, brainFirst: brainFirst ?? chosen.brainFirst, brainOff: brainOff ?? chosen.brainOff });
   chosenFirst = null;
+  soundAt = st.moves.length;
   scorePanel.started(st.phase === 'over');
+}
+
+// The rule, players and size of this game, as the record panel says them.
+function renderRecordAbout() {
+  const names = [BLACK, WHITE].map((c) => `${capital(colourName(c))}: ${playerName(c) || (st.brainOff ? 'a person'
+    : colourAt(st.brainFirst ? 0 : 1, st.start) === c ? 'quintet' : 'you')}`);
+  const text = `${ruleOf(st.rule).label} rule · ${st.size} x ${st.size} · ${names.join(' · ')}${st.start.stones.length ? ' · from a set-up position' : ''}`;
+  if ($('record-about').textContent !== text) $('record-about').textContent = text;
+}
+
+// A new rule is a new game, once the person agrees to drop one in progress.
+function chooseRule(rule) {
+  if (rule === st.rule) return;
+  const playing = st.phase !== 'over' && st.moves.some((m) => !m.brain);
+  if (playing && !window.confirm(`Start a new game under the ${ruleOf(rule).label} rule? This game is dropped.`)) { queueRender(); return; }
+  startGame({ rule });
 }
 
 function undo() {
@@ -265,10 +382,10 @@ function renderReview(shown, n) {
   $('review-at').textContent = n === 0 ? 'No moves yet' : shown === 0 ? `Start of the game (${n} moves)`
     : `Move ${shown} of ${n}${live ? '' : ' (reviewing)'}`;
   $('play-on').hidden = live;
-  $('hint').disabled = !(live && yourTurn()) || hint.state.phase === 'thinking';
+  $('hint').disabled = !(live && yourTurn()) || hint.state.phase === 'thinking' || setup.editing() || analysisPanel.busy();
   const h = hint.state;
   const text = h.phase === 'thinking' ? 'The brain is looking for your move…'
-    : h.phase === 'shown' ? `Hint: the brain would play ${h.move.x},${h.move.y} for you (marked on the board).`
+    : h.phase === 'shown' ? `Hint: the brain would play ${name(h.move.x, h.move.y)} for ${st.brainOff ? colourOf(st.moves.length) : 'you'} (marked on the board).`
       : h.phase === 'failed' ? `No hint: ${h.problem}.` : '';
   $('hint-text').hidden = !text;
   if ($('hint-text').textContent !== text) $('hint-text').textContent = text;
@@ -279,10 +396,28 @@ function review(action) {
   queueRender();
 }
 
+// The review at move `n` (0: the start of the game; the last move: the live end).
+function showMove(n) {
+  const total = st.moves.length;
+  if (!Number.isInteger(n) || n < 0 || n > total) return false;
+  view = n === total ? null : n;
+  queueRender();
+  return true;
+}
+
+// Unless the board is all in view (above the phone's tab bar), the status and the board are
+// scrolled into view, as the Board tab does.
+function boardIntoView() {
+  const r = $('board').getBoundingClientRect();
+  const bar = $('jump').getBoundingClientRect().height;
+  if (r.top < 0 || r.bottom > innerHeight - bar) $('play').scrollIntoView({ block: 'start' });
+}
+
 // Playing on from a position in the past drops the moves after it, once the person agrees.
 function branchHere() {
   const shown = shownCount(view, st.moves.length);
   const { dropped } = playOnFrom(st.moves, shown, st.brainFirst);
+  // A shown move whose side the brain plays: the brain is asked there.
   if (dropped > 0 && !window.confirm(`Play on from move ${shown}? The ${dropped} move${dropped === 1 ? '' : 's'} after it will be dropped.`)) return false;
   view = null;
   if (dropped > 0) controller.playOnFrom(shown);
@@ -291,9 +426,10 @@ function branchHere() {
 }
 
 function onPlay(x, y) {
+  if (setup.editing()) { setup.click(x, y); return; }
   if (view !== null) {
     const shown = shownCount(view, st.moves.length);
-    if (isBrainMove(shown, st.brainFirst) || cellsOf(st.moves.slice(0, shown), st.size)[y * st.size + x]) return;
+    if ((!st.brainOff && isBrainMove(shown, st.brainFirst)) || cellsOf(st.moves.slice(0, shown), st.size, st.start)[y * st.size + x]) return;
     if (!branchHere()) return;
   }
   controller.play(x, y);
@@ -306,7 +442,23 @@ function chooseSize(size) {
   startGame({ size });
 }
 
+// The tab bar scrolls to its panel, leaving the address to the game.
+for (const a of $('jump').querySelectorAll('a')) {
+  a.addEventListener('click', (e) => { e.preventDefault(); $(a.hash.slice(1)).scrollIntoView({ block: 'start' }); });
+}
 $('new-game').addEventListener('click', newGame);
+$('setup-start').addEventListener('click', () => { setup.open(); queueRender(); });
+for (const r of RULES) {
+  const o = document.createElement('option');
+  o.value = r.id;
+  o.textContent = r.label;
+  $('rule').appendChild(o);
+}
+$('rule').addEventListener('change', (e) => chooseRule(e.target.value));
+$('notation').addEventListener('change', (e) => { prefs.notation = e.target.value; savePref(storage, 'notation', prefs.notation); queueRender(); });
+$('sound').addEventListener('change', (e) => { prefs.sound = e.target.checked ? 'on' : 'off'; savePref(storage, 'sound', prefs.sound); });
+$('theme').addEventListener('change', (e) => { prefs.theme = e.target.value; savePref(storage, 'theme', prefs.theme); window.quintetTheme(prefs.theme); });
+new ResizeObserver(queueRender).observe($('board'));
 
 for (const [id, action] of [['review-first', 'first'], ['review-back', 'back'], ['review-forward', 'forward'], ['review-last', 'last']]) {
   $(id).addEventListener('click', () => review(action));
@@ -332,7 +484,7 @@ $('score-legend').replaceChildren(...SCORE_LEGEND.map(([kind, text]) => {
 }));
 $('undo').addEventListener('click', undo);
 $('retry').addEventListener('click', () => controller.retry());
-for (const r of document.querySelectorAll('input[name=first]')) r.addEventListener('change', () => chooseFirst($('first-brain').checked));
+for (const r of document.querySelectorAll('input[name=first]')) r.addEventListener('change', (e) => chooseFirst(e.target.value));
 $('turn-time').addEventListener('change', (e) => controller.setTurnMs(Number(e.target.value)));
 $('show-numbers').addEventListener('change', queueRender);
 $('show-considered').addEventListener('change', queueRender);
@@ -358,7 +510,17 @@ window.addEventListener('hashchange', () => {
   if (location.hash !== writtenHash) startGame(decodeGame(location.hash));
 });
 
-// The clock in the status line, and the log while lines stream in.
-setInterval(() => { if (st.phase === 'thinking') $('status-clock').textContent = clockText(); renderLog(); }, 100);
+// The clocks in the status line, and the log while lines stream in.
+setInterval(() => {
+  if (st.phase === 'thinking') $('status-clock').textContent = clockText();
+  if (st.phase === 'thinking' || st.phase === 'you') renderClocks();
+  renderLog();
+}, 100);
 
-startGame(decodeGame(location.hash));
+// The rules judge every move, so the game starts once they are loaded.
+fetch('rules.wasm').then((r) => r.arrayBuffer()).then(loadRules).then(() => {
+  rulesLoaded = true;
+  startGame(decodeGame(location.hash));
+}).catch((e) => {
+  $('status-text').textContent = `The rules could not be loaded (${e.message}): reload the page.`;
+});

@@ -1,10 +1,14 @@
 // The lines the page sends to the brain and the way it reads the brain's move replies.
-import { SIZE, onBoard, cellIndex, isBrainMove } from './game.js';
+import { SIZE, EMPTY_START, onBoard, cellIndex, isBrainMove, colourAt } from './game.js';
+import { ruleOf } from './rules.js';
 
 export const startLine = (size = SIZE) => `START ${size}`;
 
-// What a fresh brain is told before a game: the board, its turn time and no match clock.
-export const greeting = (size, turnMs) => [startLine(size), `INFO timeout_turn ${turnMs}`, 'INFO timeout_match 0'];
+export const ruleLine = (rule) => `INFO rule ${ruleOf(rule).info}`;
+
+// What a fresh brain is told before a game: the board, its turn time, no match clock and the rule.
+export const greeting = (size, turnMs, rule = 'freestyle') =>
+  [startLine(size), `INFO timeout_turn ${turnMs}`, 'INFO timeout_match 0', ruleLine(rule)];
 
 // The line that asks for the brain's move, and the lines before it that bring the brain's
 // board up to `moves`. `brainKnows` is how many of `moves` the brain's board holds in order
@@ -13,16 +17,20 @@ export const greeting = (size, turnMs) => [startLine(size), `INFO timeout_turn $
 // does, it gets a fresh START and the whole position as BOARD ... DONE, its own stones as
 // owner 1 and the opponent's as owner 2, in move order. An empty board is asked with BEGIN,
 // and a single opponent stone with TURN: BOARD ... DONE would get the brain's reply to an
-// opponent's first stone in the first case and no opening reply in the second.
-export function brainRequest({ moves, brainFirst, brainKnows, size = SIZE }) {
+// opponent's first stone in the first case and no opening reply in the second. A set-up
+// position's stones (`start`) come first in BOARD, the brain's colour as owner 1.
+export function brainRequest({ moves, brainFirst, brainKnows, size = SIZE, start = EMPTY_START }) {
   const n = moves.length;
+  const setUp = start.stones.length > 0;
   const lines = [];
   let known = brainKnows;
   if (known < 0 || (known !== 0 && known !== n - 1)) { lines.push(startLine(size)); known = 0; }
-  if (n === 0) return [...lines, 'BEGIN'];
+  if (n === 0 && !setUp) return [...lines, 'BEGIN'];
   const last = moves[n - 1];
-  if (known === n - 1) return [...lines, `TURN ${last.x},${last.y}`];
+  if (known === n - 1 && (known > 0 || !setUp)) return [...lines, `TURN ${last.x},${last.y}`];
+  const brainColour = colourAt(brainFirst ? 0 : 1, start);
   lines.push('BOARD');
+  for (const s of start.stones) lines.push(`${s.x},${s.y},${s.colour === brainColour ? 1 : 2}`);
   moves.forEach((m, i) => lines.push(`${m.x},${m.y},${isBrainMove(i, brainFirst) ? 1 : 2}`));
   lines.push('DONE');
   return lines;

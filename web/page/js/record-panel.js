@@ -1,12 +1,24 @@
 // The game record panel: save the game as a .psq record, copy its moves, open or paste a
 // record or a move list. A bad one is named, and the game stays as it is.
 import { readGame, writeRecord, writeMoveList, brainFirstByNames } from './record.js';
+import { asGame } from './setup.js';
+import { colourAt, BLACK } from './game.js';
 import { copyText } from './clipboard.js';
 
-// `game()`: { size, moves, brainFirst } as played; `load({ brainFirst, size, moves })`
-// starts the game read, brainFirst null when the record's names do not say.
+// `game()`: the controller's state; `load({ brainFirst, size, moves, names })` starts the
+// game read, brainFirst null when the record's names do not say.
 export function createRecordPanel($, { game, load }) {
-  const names = (g) => (g.brainFirst ? ['quintet', 'You'] : ['You', 'quintet']);
+  // Black's name and white's: a record's own, else the players of this page.
+  function names(g) {
+    if (g.names) return g.names;
+    if (g.brainOff) return ['Black', 'White'];
+    const brainBlack = colourAt(g.brainFirst ? 0 : 1, g.start) === BLACK;
+    return brainBlack ? ['quintet', 'You'] : ['You', 'quintet'];
+  }
+  const problem = (text) => {
+    $('record-problem').hidden = !text;
+    $('record-problem').textContent = text || '';
+  };
 
   function download(name, text) {
     const a = document.createElement('a');
@@ -26,17 +38,29 @@ export function createRecordPanel($, { game, load }) {
   });
 
   function read(text) {
-    const r = readGame(text, game().size);
-    $('record-problem').hidden = !r.error;
-    if (r.error) { $('record-problem').textContent = `Not loaded: ${r.error}.`; return; }
-    load({ brainFirst: brainFirstByNames(r.game.names), size: r.game.size, moves: r.game.moves });
+    const r = readGame(text, game().size, game().rule);
+    problem(r.error && `Not loaded: ${r.error}.`);
+    if (r.error) return;
+    load({ brainFirst: brainFirstByNames(r.game.names), size: r.game.size, moves: r.game.moves, names: r.game.names });
+  }
+
+  // A record is a game from the empty board: a set-up position is written as its stones
+  // in turn, and one that no game can reach is refused, with the reason.
+  function asRecord() {
+    const g = game();
+    const whole = asGame(g.start, g.moves);
+    problem(whole.error && `Not saved: ${whole.error}.`);
+    return whole.error ? null : whole.moves;
   }
 
   $('export-record').addEventListener('click', () => {
-    const g = game();
-    download('quintet-game.psq', writeRecord({ size: g.size, moves: g.moves, names: names(g) }));
+    const moves = asRecord();
+    if (moves) download('quintet-game.psq', writeRecord({ size: game().size, moves, names: names(game()) }));
   });
-  $('copy-moves').addEventListener('click', (e) => copy(e.currentTarget, writeMoveList(game().moves), 'Copy moves'));
+  $('copy-moves').addEventListener('click', (e) => {
+    const moves = asRecord();
+    if (moves) copy(e.currentTarget, writeMoveList(moves), 'Copy moves');
+  });
   $('import-paste').addEventListener('click', () => read($('import-text').value));
   $('import-file').addEventListener('change', async (e) => {
     const file = e.target.files[0];

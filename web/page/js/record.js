@@ -24,15 +24,16 @@ export const writeMoveList = (moves) => moves.map((m) => `${m.x},${m.y}`).join('
 
 // Reads pasted or opened text, a record or a plain move list (played on `size`), into
 // { game: { size, moves: [{ x, y, ms? }], names } } or { error: 'line N: why' }.
-export function readGame(text, size) {
+// The moves are judged under `rule`.
+export function readGame(text, size, rule = 'freestyle') {
   const lines = String(text).split(/\r\n|\r|\n/).map((t, i) => ({ no: i + 1, text: t.trim() })).filter((l) => l.text !== '');
   if (!lines.length) return { error: 'the record is empty' };
-  return lines[0].text.startsWith('Piskvorky') ? readRecord(lines) : readMoveList(lines, size);
+  return lines[0].text.startsWith('Piskvorky') ? readRecord(lines, rule) : readMoveList(lines, size, rule);
 }
 
 const at = (line, why) => ({ error: `line ${line.no}: ${why}` });
 
-function readRecord(lines) {
+function readRecord(lines, rule) {
   const head = HEADER.exec(lines[0].text);
   if (!head) return at(lines[0], `"${lines[0].text}" is not a record's first line (Piskvorky 20x20, 11:11, 0)`);
   const size = Number(head[1]);
@@ -55,29 +56,32 @@ function readRecord(lines) {
     if (rest.length > 3) return at(rest[3], `"${rest[3].text}" after the end of the record`);
     names = [rest[0].text, rest[1].text];
   }
-  const problem = checkMoves(moves, size);
+  const problem = checkMoves(moves, size, rule);
   if (problem) return problem;
   return { game: { size, moves: moves.map(({ x, y, ms }) => ({ x, y, ms })), names } };
 }
 
-function readMoveList(lines, size) {
+function readMoveList(lines, size, rule) {
   const moves = [];
   for (const l of lines) {
     const m = PLAIN_MOVE.exec(l.text);
     if (!m) return at(l, `"${l.text}" is not a move (x,y from 0), nor a record's first line`);
     moves.push({ line: l, x: Number(m[1]), y: Number(m[2]), shown: `${m[1]},${m[2]}` });
   }
-  const problem = checkMoves(moves, size);
+  const problem = checkMoves(moves, size, rule);
   if (problem) return problem;
   return { game: { size, moves: moves.map(({ x, y }) => ({ x, y })), names: ['', ''] } };
 }
 
-// The first move that cannot be played: off the board, on a taken cell, or after a five.
-function checkMoves(moves, size) {
-  const r = replay(moves, size);
+// The first move that cannot be played: off the board, on a taken cell, after a five, or
+// under renju a cell forbidden to black.
+function checkMoves(moves, size, rule) {
+  const r = replay(moves, { size, rule });
   if (!r.error) return null;
   const m = moves[r.moves.length];
   if (r.result && !r.result.draw) return at(m.line, 'a move after the five');
+  const foul = /forbidden to black \((.+)\)/.exec(r.error);
+  if (foul) return at(m.line, `black may not play ${m.shown} under renju (${foul[1]})`);
   if (!onBoard(m.x, m.y, size)) return at(m.line, `the stone ${m.shown} is off the ${size} x ${size} board`);
   return at(m.line, `the cell ${m.shown} is played twice`);
 }

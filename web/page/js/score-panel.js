@@ -17,17 +17,18 @@ export function createScorePanel($, { onClear }) {
       gameId = `${Date.now()}-${Math.random().toString(36).slice(2)}`;
       endedAtStart = over;
     },
-    // `outcome`: 'you' | 'brain' | 'draw', or null while the game goes on; `live`: the
-    // page shows the game's end, not a step back in it.
-    render(outcome, live) {
-      if (!outcome) endedAtStart = false;
+    // `outcome`: 'you' | 'brain' | 'draw', or null while the game goes on or when it is no
+    // game against the brain; `live`: the page shows the game's end, not a step back in it;
+    // `over`: the game has ended.
+    render(outcome, live, over = Boolean(outcome)) {
+      if (!over) endedAtStart = false;
       if (outcome && !endedAtStart && storage && counted !== `${gameId}:${outcome}`) {
         score = countGame(storage, gameId, outcome);
         counted = `${gameId}:${outcome}`;
       }
       $('score').textContent = score ? describeScore(score) : 'The score is not kept: this browser refuses storage.';
       $('clear-score').hidden = !score;
-      $('game-over').hidden = !(live && outcome);
+      $('game-over').hidden = !(live && over);
     },
   };
 }

@@ -10,7 +10,7 @@ export const RULE_SETS = [
   { turnMs: 5000, label: 'Quick: short-turn rules (5 s a move)',
     says: 'Looks up to 13 moves ahead on fours, 7 on open twos and threes, 5 on the rest; answers at once.' },
   { turnMs: 30000, label: 'Deep: long-turn rules (30 s a move)',
-    says: 'Looks up to 19 moves ahead on fours and 13 on open threes, and drops weaker moves; slower, a second or more on a crowded board.' },
+    says: 'Looks up to 19 moves ahead on fours and 13 on open threes, and drops weaker moves; slower: mostly well under a second, several seconds on a crowded board.' },
 ];
 
 const isLongTurn = (ms) => ms >= LONG_TURN_FROM_MS;

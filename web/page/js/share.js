@@ -1,24 +1,51 @@
-// A game in the page's address: #first=you&time=5000&size=15&moves=9,9;10,10;...
+// A game in the page's address: #first=you&time=5000&size=15&rule=renju&moves=9,9;10,10;...
 // Moves are protocol coordinates x,y in the order played, the first player's first.
-// The size is left out for 20, so a link without one is a 20 x 20 game.
-import { SIZE, BOARD_SIZES } from './game.js';
+// The size is left out for 20, so a link without one is a 20 x 20 game; the rule for
+// freestyle, so a link without one is freestyle. brain=off: two people play. A set-up
+// position is its stones, black=...&white=..., and next=black|white, the side to move.
+import { SIZE, BOARD_SIZES, EMPTY_START, BLACK, WHITE } from './game.js';
+import { RULES, DEFAULT_RULE } from './rules.js';
 
 export const DEFAULT_TURN_MS = 5000;
 export const MIN_TURN_MS = 50;
 export const MAX_TURN_MS = 600000;
 
-export function encodeGame({ brainFirst, turnMs, size = SIZE, moves }) {
+const cellList = (cells) => cells.map((m) => `${m.x},${m.y}`).join(';');
+
+export function encodeGame({ brainFirst, brainOff = false, turnMs, size = SIZE, rule = DEFAULT_RULE, start = EMPTY_START, moves }) {
   const parts = [`first=${brainFirst ? 'brain' : 'you'}`, `time=${turnMs}`];
+  if (brainOff) parts.push('brain=off');
   if (size !== SIZE) parts.push(`size=${size}`);
-  if (moves.length) parts.push(`moves=${moves.map((m) => `${m.x},${m.y}`).join(';')}`);
+  if (rule !== DEFAULT_RULE) parts.push(`rule=${rule}`);
+  if (start.stones.length) {
+    for (const [key, colour] of [['black', BLACK], ['white', WHITE]]) {
+      parts.push(`${key}=${cellList(start.stones.filter((s) => s.colour === colour))}`);
+    }
+    parts.push(`next=${start.first === BLACK ? 'black' : 'white'}`);
+  }
+  if (moves.length) parts.push(`moves=${cellList(moves)}`);
   return `#${parts.join('&')}`;
 }
 
-// Reads a hash back: { brainFirst, turnMs, size, moves, error }. Unknown keys are ignored; a
-// malformed value keeps the default (or, for moves, the moves before it) and says so in
-// `error`. Whether the moves make a legal game is for the game to judge (replay).
+// Reads `value`, cells x,y split by ';', into `into`; says what is wrong, or null.
+function readCells(value, what, into) {
+  const tokens = value === '' ? [] : value.split(';');
+  for (const [i, token] of tokens.entries()) {
+    const m = /^(\d{1,2}),(\d{1,2})$/.exec(token);
+    if (!m) return `${what} ${i + 1} "${token}" is not x,y`;
+    into.push({ x: Number(m[1]), y: Number(m[2]) });
+  }
+  return null;
+}
+
+// Reads a hash back: { brainFirst, brainOff, turnMs, size, rule, start, moves, error }.
+// Unknown keys are ignored; a malformed value keeps the default (or, for moves, the moves
+// before it) and says so in `error`. Whether the moves make a legal game is for the game
+// to judge (replay), and whether a set-up is one for the set-up's own check.
 export function decodeGame(hash) {
-  const game = { brainFirst: false, turnMs: DEFAULT_TURN_MS, size: SIZE, moves: [], error: null };
+  const game = { brainFirst: false, brainOff: false, turnMs: DEFAULT_TURN_MS, size: SIZE, rule: DEFAULT_RULE,
+    start: EMPTY_START, moves: [], error: null };
+  const setup = { black: [], white: [], next: null };
   const text = hash.replace(/^#/, '');
   if (!text) return game;
   const problems = [];
@@ -37,15 +64,30 @@ export function decodeGame(hash) {
     } else if (key === 'size') {
       if (BOARD_SIZES.map(String).includes(value)) game.size = Number(value);
       else problems.push(`board size "${value}" is not one of ${BOARD_SIZES.join(', ')}`);
+    } else if (key === 'rule') {
+      if (RULES.some((r) => r.id === value)) game.rule = value;
+      else problems.push(`unknown rule "${value}"`);
+    } else if (key === 'brain') {
+      if (value === 'off' || value === 'on') game.brainOff = value === 'off';
+      else problems.push(`"brain=${value}" is neither on nor off`);
     } else if (key === 'moves') {
       game.moves = [];
-      const tokens = value === '' ? [] : value.split(';');
-      for (const [i, token] of tokens.entries()) {
-        const m = /^(\d{1,2}),(\d{1,2})$/.exec(token);
-        if (!m) { problems.push(`move ${i + 1} "${token}" is not x,y`); break; }
-        game.moves.push({ x: Number(m[1]), y: Number(m[2]) });
-      }
+      const problem = readCells(value, 'move', game.moves);
+      if (problem) problems.push(problem);
+    } else if (key === 'black' || key === 'white') {
+      setup[key] = [];
+      const problem = readCells(value, `${key} stone`, setup[key]);
+      if (problem) problems.push(problem);
+    } else if (key === 'next') {
+      if (value === 'black' || value === 'white') setup.next = value;
+      else problems.push(`"next=${value}" is neither black nor white`);
     }
+  }
+  if (setup.black.length || setup.white.length) {
+    game.start = {
+      stones: [...setup.black.map((c) => ({ ...c, colour: BLACK })), ...setup.white.map((c) => ({ ...c, colour: WHITE }))],
+      first: (setup.next ?? (setup.black.length > setup.white.length ? 'white' : 'black')) === 'black' ? BLACK : WHITE,
+    };
   }
   game.error = problems.length ? problems.join('; ') : null;
   return game;

@@ -9,8 +9,8 @@ export function cellHolder(value, yourColour) {
   return colour === yourColour ? `your stone (${colour})` : `the brain's stone (${colour})`;
 }
 
-// "The brain played 7,9." when the last move is the brain's, else ''.
-export function brainMoveNews(moves) {
+// "The brain played h8." when the last move is the brain's, else ''; `name(x, y)` names a cell.
+export function brainMoveNews(moves, name = (x, y) => `${x},${y}`) {
   const last = moves[moves.length - 1];
-  return last && last.brain ? `The brain played ${last.x},${last.y}.` : '';
+  return last && last.brain ? `The brain played ${name(last.x, last.y)}.` : '';
 }

@@ -3,6 +3,7 @@
 // moves the preview. A finger hides the cell it aims at, and on a phone a cell is a few
 // millimetres wide, so a single tap would too often play a neighbour.
 import { el, cellCentre } from './svg.js';
+import { cellName } from './notation.js';
 
 // True for a click that came from a finger or a pen. A click a screen reader makes has no
 // pointer type, and plays at once as a mouse click does.
@@ -11,7 +12,7 @@ export function isTouchClick(event, lastPointerType) {
   return type === 'touch' || type === 'pen';
 }
 
-// `geometry`: { left, top, cell, size } of the board's SVG, `size` cells a side. The bands
+// `geometry`: { left, top, cell, size, notation } of the board's SVG, `size` cells a side. The bands
 // go under the stones (before `under`), the stone and its tag above them (before `over`).
 export function createTapPreview(svg, { under, over, geometry }) {
   const bands = el('g', { class: 'preview-bands' }, svg, null, under);
@@ -25,7 +26,7 @@ export function createTapPreview(svg, { under, over, geometry }) {
   }
 
   function draw(x, y, colour) {
-    const { left, top, cell, size } = geometry();
+    const { left, top, cell, size, notation } = geometry();
     const span = cell * size;
     bands.replaceChildren();
     mark.replaceChildren();
@@ -34,7 +35,7 @@ export function createTapPreview(svg, { under, over, geometry }) {
     const cx = cellCentre(left, cell, x), cy = cellCentre(top, cell, y);
     el('circle', { class: `stone ${colour}`, cx, cy, r: cell * 0.42, 'data-x': x, 'data-y': y }, mark);
     // The tag sits two cells above the stone (below it on the top rows), clear of the finger.
-    const text = `${x},${y}: tap again to play`;
+    const text = `${cellName(x, y, size, notation)}: tap again to play`;
     const fontSize = cell * 0.62;
     const w = text.length * fontSize * 0.56 + cell * 0.5;
     const h = fontSize * 1.5;

@@ -8,7 +8,9 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startBrowser, phase, stones, listedCount, click } from './chromium.js';
 
-const pageDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../page');
+const here = path.dirname(fileURLToPath(import.meta.url));
+const pageDir = path.resolve(here, '../../page');
+const builtSite = process.env.SITE_DIR || path.resolve(here, '../../../build-web/site');
 
 // Answers START and ABOUT like a brain; its move replies are, in turn, the person's own
 // cell, an ERROR, and a legal move after 400 ms.
@@ -33,6 +35,7 @@ before(async () => {
   site = fs.mkdtempSync(path.join(os.tmpdir(), 'quintet-fake-site-'));
   fs.cpSync(pageDir, site, { recursive: true });
   fs.writeFileSync(path.join(site, 'brain-worker.js'), FAKE_WORKER);
+  fs.copyFileSync(path.join(builtSite, 'rules.wasm'), path.join(site, 'rules.wasm')); // the brain's rules, for the page's judge
   chrome = await startBrowser(site);
   page = await chrome.newPage();
 });

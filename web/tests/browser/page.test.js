@@ -21,9 +21,11 @@ const MOVE_CAP = 60;
 const LOSING_CELLS = [];
 for (const y of [0, 6, 12, 18]) for (const x of [0, 6, 12, 18]) LOSING_CELLS.push([x, y]);
 
-// A crowded position (31 stones of the person, 30 of the brain, no five) that keeps the
-// brain searching for a second or more in the long-turn regime.
+// A crowded position (31 stones of the person, 30 of the brain, no five). Its first 59
+// moves keep the brain searching for two seconds or so in the long-turn regime, long enough
+// for the checks made while it thinks (the whole of it, about half a second, is not).
 const HEAVY = '14,5;12,5;5,14;15,7;12,12;10,7;8,12;12,7;8,7;5,13;6,8;5,11;13,8;5,7;15,12;4,11;6,6;9,8;5,5;13,11;9,12;11,11;9,3;6,7;14,16;8,15;4,7;16,9;14,6;10,3;5,16;3,3;6,5;11,9;16,8;12,15;10,13;15,4;7,7;8,3;14,15;15,3;7,13;15,9;10,15;6,13;11,14;11,12;4,5;11,15;11,6;4,12;7,14;5,9;12,11;8,10;12,8;16,3;9,14;11,4;13,12';
+const THINKS_LONG = HEAVY.split(';').slice(0, 59).join(';');
 
 let chrome, page;
 
@@ -103,6 +105,8 @@ test('a phone-sized screen shows the finished game and takes taps', async () => 
   const scrollWidth = await phone.evaluate(() => document.documentElement.scrollWidth);
   assert.ok(scrollWidth <= 390, `the page is ${scrollWidth} px wide: it scrolls sideways`);
   await phone.screenshot({ path: path.join(shots, 'phone.png') });
+  // Clear of the tab bar along the foot of the screen, which a tap would hit instead.
+  await phone.$eval('#new-game', (b) => b.scrollIntoView({ block: 'center' }));
   await phone.tap('#new-game');
   await phone.waitForFunction(() => document.querySelectorAll('.stones circle').length === 0);
   await phone.tap('.hits rect[data-x="9"][data-y="9"]'); // a first tap shows the stone, a second plays it
@@ -163,7 +167,7 @@ test('the person\'s six in a row wins (freestyle), from a shared link', async ()
 });
 
 test('the page stays responsive while the brain thinks, and shows what it considered', async () => {
-  await open(`#first=you&time=6000&moves=${HEAVY}`);
+  await open(`#first=you&time=6000&moves=${THINKS_LONG}`);
   await page.waitForFunction(() => window.__test.exchange.some((e) => e.line === 'DONE'), { timeout: 30000 });
   assert.equal(await phase(page), 'thinking');
   assert.equal(await page.$eval('#board', (b) => b.getAttribute('aria-busy')), 'true');
@@ -196,7 +200,7 @@ test('the page stays responsive while the brain thinks, and shows what it consid
     .map((m, i) => ({ cell: `${m[1] - 1},${m[2] - 1}`, score: Number(m[3]), i }))
     .sort((a, b) => b.score - a.score || a.i - b.i).map((r) => r.cell);
   const drawn = await page.$$eval('.overlay .cand', (gs) => gs.map((g) => `${g.dataset.x},${g.dataset.y}`));
-  const listed = await page.$$eval('#considered tbody tr', (rs) => rs.map((r) => r.cells[1].textContent.replace(' (played)', '')));
+  const listed = await page.$$eval('#considered tbody tr', (rs) => rs.map((r) => `${r.dataset.x},${r.dataset.y}`));
   assert.ok(roots.length > 1);
   assert.deepEqual(drawn, roots);
   assert.deepEqual(listed, roots);
@@ -207,7 +211,7 @@ test('the page stays responsive while the brain thinks, and shows what it consid
 });
 
 test('new game while the brain thinks: a new brain, an empty board, play goes on', async () => {
-  await open(`#first=you&time=6000&moves=${HEAVY}`);
+  await open(`#first=you&time=6000&moves=${THINKS_LONG}`);
   await page.waitForFunction(() => window.__test.exchange.some((e) => e.line === 'DONE'), { timeout: 30000 });
   assert.equal(await phase(page), 'thinking');
   await page.select('#turn-time', '5000');

@@ -56,7 +56,7 @@ for (const phone of PHONES) {
     assert.deepEqual(await previewed(p), ['9,9']);
     await p.tap(cell(9, n - 1)); // another cell moves the preview, on the bottom row
     assert.deepEqual(await previewed(p), [`9,${n - 1}`]);
-    assert.equal(await p.$eval('.preview-tag text', (t) => t.textContent), `9,${n - 1}: tap again to play`);
+    assert.equal(await p.$eval('.preview-tag text', (t) => t.textContent), 'j1: tap again to play');
     assert.deepEqual(await stones(p), []);
     assert.equal(await moveRequests(p), 0, 'a preview asked the brain for a move');
     await p.screenshot({ path: path.join(shots, `phone-${phone.width}x${phone.height}-preview.png`) });
@@ -96,19 +96,19 @@ test('a screen reader hears where the brain played, and whose stone the cursor i
   await chrome.open(p, '#first=brain&time=200');
   await p.waitForFunction(() => document.querySelectorAll('.stones circle').length === 1, { timeout: 30000 });
   assert.equal(await p.$eval('#status-text', (s) => s.getAttribute('role')), 'status');
-  assert.match(await statusText(p), /^The brain played 10,10\. Your move \(white\)/);
+  assert.match(await statusText(p), /^The brain played k10\. Your move \(white\)/);
   const label = () => p.$eval('#board', (b) => b.getAttribute('aria-label'));
   await p.$eval('#board', (b) => b.focus());
   // The cursor starts on 9,9.
   for (const key of ['ArrowRight', 'ArrowDown']) await p.keyboard.press(key);
-  assert.equal(await label(), 'Board, cursor on 10,10: the brain\'s stone (black).');
+  assert.equal(await label(), 'Board, cursor on k10: the brain\'s stone (black).');
   await p.keyboard.press('ArrowRight');
-  assert.equal(await label(), 'Board, cursor on 11,10: empty. Enter plays there.');
+  assert.equal(await label(), 'Board, cursor on l10: empty. Enter plays there.');
   await p.keyboard.press('Enter');
   await p.waitForFunction(() => document.querySelectorAll('.stones circle').length === 3, { timeout: 15000 });
-  assert.equal(await label(), 'Board, cursor on 11,10: your stone (white).');
-  const [x, y] = (await stones(p))[2].split(',');
-  assert.match(await statusText(p), new RegExp(`^The brain played ${x},${y}\\. Your move \\(white\\)`));
+  assert.equal(await label(), 'Board, cursor on l10: your stone (white).');
+  const [x, y] = (await stones(p))[2].split(',').map(Number);
+  assert.match(await statusText(p), new RegExp(`^The brain played ${'abcdefghijklmnopqrst'[x]}${20 - y}\\. Your move \\(white\\)`));
   await p.close();
 });
 

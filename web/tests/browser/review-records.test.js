@@ -141,12 +141,13 @@ test('a hint: the second brain\'s move for the person, shown and not played', as
   await page.click('#hint');
   await page.waitForSelector('.hint-mark');
   const mark = await page.$eval('.hint-mark', (c) => `${c.dataset.x},${c.dataset.y}`);
-  assert.match(await text('#hint-text'), new RegExp(`would play ${mark} for you`));
+  const [mx, my] = mark.split(',').map(Number);
+  assert.match(await text('#hint-text'), new RegExp(`would play ${'abcdefghijklmnopqrst'[mx]}${20 - my} for you`));
   assert.deepEqual(await stones(page), ['10,10'], 'the hint is not played');
   const ex = await exchange(page);
   const second = ex.filter((e) => e.w === 2);
   assert.deepEqual(second.filter((e) => e.dir === 'send').map((e) => e.line),
-    ['START 20', 'INFO timeout_turn 5000', 'INFO timeout_match 0', 'TURN 10,10']);
+    ['START 20', 'INFO timeout_turn 5000', 'INFO timeout_match 0', 'INFO rule 0', 'TURN 10,10']);
   assert.equal(second.filter((e) => e.dir === 'recv' && !e.line.startsWith('MESSAGE')).pop().line, mark);
   // Played, the hint goes.
   await playAndWait(mark.split(',').map(Number));
@@ -165,7 +166,7 @@ test('a record saved and opened again gives the same game; a bad one leaves the 
   const file = path.join(downloads, 'quintet-game.psq');
   for (let i = 0; i < 100 && !fs.existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
   const record = fs.readFileSync(file, 'utf8');
-  assert.match(record, /^Piskvorky 19x19, 11:11, 0\n10,10,\d+\n4,4,0\n/);
+  assert.match(record, /^Piskvorky 19x19, 11:11, 0\n10,10,\d+\n4,4,\d+\n/); // the person's time too
   assert.match(record, /\nquintet\nYou\n-1\n$/);
 
   await page.click('#new-game');

@@ -11,7 +11,7 @@ test('nothing is posted before the brain has loaded; then the greeting, in order
   assert.equal(c.play(9, 9), true); // the person may open while the brain loads
   assert.deepEqual(f.take(), []);
   f.say('MESSAGE started!');
-  assert.deepEqual(f.take(), ['START 20', 'INFO timeout_turn 5000', 'INFO timeout_match 0', 'ABOUT', 'TURN 9,9']);
+  assert.deepEqual(f.take(), ['START 20', 'INFO timeout_turn 5000', 'INFO timeout_match 0', 'INFO rule 0', 'ABOUT', 'TURN 9,9']);
   f.say('OK', 'MESSAGE Total Templates: 164', 'name="quintet"', 'MESSAGE move2 10,10', '10,10');
   assert.equal(c.state.brainName, 'name="quintet"');
   assert.equal(coords(c.state), '9,9 10,10');
@@ -84,7 +84,7 @@ test('undo while the brain thinks: a new brain, the person\'s move taken back', 
   assert.equal(coords(st), '9,9 10,10');
   assert.equal(c.play(7, 7), true);
   f.say('MESSAGE started!');
-  assert.deepEqual(f.take(), ['START 20', 'INFO timeout_turn 5000', 'INFO timeout_match 0', 'ABOUT',
+  assert.deepEqual(f.take(), ['START 20', 'INFO timeout_turn 5000', 'INFO timeout_match 0', 'INFO rule 0', 'ABOUT',
     'BOARD', '9,9,2', '10,10,1', '7,7,2', 'DONE']);
 });
 
@@ -155,7 +155,7 @@ test('a brain that fails is replaced when asked again', () => {
   assert.equal(coords(st), '9,9');
   c.retry();
   f.say('MESSAGE started!');
-  assert.deepEqual(f.take(), ['START 20', 'INFO timeout_turn 5000', 'INFO timeout_match 0', 'ABOUT', 'TURN 9,9']);
+  assert.deepEqual(f.take(), ['START 20', 'INFO timeout_turn 5000', 'INFO timeout_match 0', 'INFO rule 0', 'ABOUT', 'TURN 9,9']);
 });
 
 test('new game: the same brain when idle, a new one while it thinks', () => {
@@ -169,7 +169,7 @@ test('new game: the same brain when idle, a new one while it thinks', () => {
   c.begin({ brainFirst: false, turnMs: 300 });
   assert.equal(f.spawned, 2);
   f.say('MESSAGE started!');
-  assert.deepEqual(f.take(), ['START 20', 'INFO timeout_turn 300', 'INFO timeout_match 0', 'ABOUT']);
+  assert.deepEqual(f.take(), ['START 20', 'INFO timeout_turn 300', 'INFO timeout_match 0', 'INFO rule 0', 'ABOUT']);
   assert.equal(coords(st), '');
   assert.equal(st.phase, 'you');
 });
@@ -209,6 +209,63 @@ test('after a failed brain, undo and play go to a new brain', () => {
   assert.equal(f.spawned, 2);
   assert.equal(st.phase, 'thinking');
   f.say('MESSAGE started!');
-  assert.deepEqual(f.take(), ['START 20', 'INFO timeout_turn 5000', 'INFO timeout_match 0', 'ABOUT',
+  assert.deepEqual(f.take(), ['START 20', 'INFO timeout_turn 5000', 'INFO timeout_match 0', 'INFO rule 0', 'ABOUT',
     'BOARD', '9,9,2', '10,10,1', '7,7,2', 'DONE']);
+});
+
+test('the rule: told to the brain, a forbidden click refused with its reason, a foul reply refused', () => {
+  const { f, c, st } = readyGame();
+  c.begin({ rule: 'renju' });
+  assert.deepEqual(f.take(), []);
+  playOut(f, c, [[5, 5], [0, 0], [6, 5], [0, 2], [7, 6], [0, 4], [7, 7], [0, 6]]);
+  assert.deepEqual(f.take().slice(0, 2), ['INFO rule 4', 'TURN 5,5']);
+  assert.equal(c.play(7, 5), false);
+  assert.deepEqual(st.problem, { kind: 'foul', text: 'Black may not play 7,5 under renju: double three.' });
+  assert.equal(st.moves.length, 8);
+  // The brain as black may not foul either.
+  const b = readyGame();
+  b.c.begin({ rule: 'renju', brainFirst: true });
+  playOut(b.f, b.c, [[5, 5], [0, 0], [6, 5], [0, 2], [7, 6], [0, 4], [7, 7], [0, 6]]);
+  b.f.say('7,5');
+  assert.equal(b.st.phase, 'halted');
+  assert.match(b.st.problem.text, /forbidden to black under renju \(double three\)/);
+});
+
+test('two people: no brain asked, either side clicks, the result names the colour', () => {
+  const { f, c, st } = readyGame();
+  c.begin({ brainOff: true });
+  f.take();
+  playOut(f, c, [[0, 0], [0, 1], [1, 0], [1, 1], [2, 0], [2, 1], [3, 0], [3, 1]]);
+  assert.equal(c.undo(), true);
+  assert.equal(st.moves.length, 7);
+  assert.equal(c.play(3, 1), true);
+  assert.equal(c.play(4, 0), true);
+  assert.deepEqual(f.take(), []);
+  assert.equal(st.result.colour, 1);
+  assert.equal(st.result.by, null);
+});
+
+test('a set-up position: its stones go to the brain in BOARD, white to move', () => {
+  const { f, c, st } = readyGame();
+  const start = { first: 2, stones: [{ x: 9, y: 9, colour: 1 }, { x: 10, y: 10, colour: 2 }, { x: 8, y: 8, colour: 1 }] };
+  c.begin({ start, brainFirst: true });
+  assert.deepEqual(f.take(), ['BOARD', '9,9,2', '10,10,1', '8,8,2', 'DONE']);
+  f.say('7,7');
+  assert.equal(st.cells[7 * 20 + 7], 2, 'the brain played white');
+  assert.equal(c.play(11, 11), true);
+  assert.equal(st.cells[11 * 20 + 11], 1);
+  assert.deepEqual(f.take(), ['TURN 11,11']);
+});
+
+test('the person\'s time goes with each move', () => {
+  const { f, c, st } = readyGame();
+  f.clock = 1000;
+  c.begin({});
+  f.clock = 3500;
+  c.play(9, 9);
+  f.clock = 3600;
+  f.say('10,10');
+  f.clock = 4800;
+  c.play(8, 8);
+  assert.deepEqual(st.moves.map((m) => m.ms), [2500, 100, 1200]);
 });

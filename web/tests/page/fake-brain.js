@@ -1,5 +1,6 @@
 // A stand-in for the brain worker: records the lines the page posts, lets a test answer,
 // and keeps a clock the test moves by hand.
+import './load-rules.js';
 import { createController } from '../../page/js/controller.js';
 
 export function fakeBrain() {

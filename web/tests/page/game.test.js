@@ -1,3 +1,4 @@
+import './load-rules.js';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { SIZE, cellsOf, winningLines, replay } from '../../page/js/game.js';
@@ -45,8 +46,8 @@ test('replay: the legal part of a move list and how the game stands', () => {
   const cases = [
     ['empty', [], 0, null, null],
     ['open game', five.slice(0, 4), 4, null, null],
-    ['first player wins', five, 9, { winner: 0 }, null],
-    ['moves after the win are cut', [...five, { x: 9, y: 9 }], 9, { winner: 0 }, 'move 10 (9,9) comes after the end of the game'],
+    ['first player wins', five, 9, { colour: 1 }, null],
+    ['moves after the win are cut', [...five, { x: 9, y: 9 }], 9, { colour: 1 }, 'move 10 (9,9) comes after the end of the game'],
     ['a taken cell stops it', [...five.slice(0, 3), { x: 0, y: 0 }, { x: 9, y: 9 }], 3, null, 'move 4 (0,0) is on a taken cell'],
     ['off the board', [{ x: 3, y: 3 }, { x: 20, y: 0 }], 1, null, 'move 2 (20,0) is off the board'],
     ['negative coordinate', [{ x: -1, y: 3 }], 0, null, 'move 1 (-1,3) is off the board'],
@@ -58,7 +59,41 @@ test('replay: the legal part of a move list and how the game stands', () => {
     assert.equal(r.error, error, name);
     if (!result) assert.equal(r.result, null, name);
     else if (result.draw) assert.deepEqual(r.result, { draw: true }, name);
-    else assert.equal(r.result.winner, result.winner, name);
+    else assert.equal(r.result.colour, result.colour, name);
     assert.deepEqual(r.cells, cellsOf(r.moves), name);
   }
+});
+
+test('the judge follows the rule: the brain\'s own rules code', () => {
+  const six = row(2, 2, 1, 0, 6);
+  const five = row(2, 2, 1, 0, 5);
+  const cases = [
+    // rule, black stones, white stones, the stone judged, whether it wins
+    ['freestyle', six, [], [4, 2], true],
+    ['standard', six, [], [4, 2], false],
+    ['standard', five, [], [4, 2], true],
+    ['renju', six, [], [4, 2], false],
+    ['caro', five, [[1, 2], [7, 2]], [4, 2], false],
+    ['caro', row(0, 2, 1, 0, 5), [[5, 2]], [2, 2], true], // the edge closes nothing
+    ['caro', six, [[1, 2], [8, 2]], [4, 2], true],
+  ];
+  for (const [rule, own, other, at, wins] of cases) {
+    const cells = new Uint8Array(SIZE * SIZE);
+    for (const [x, y] of own) cells[y * SIZE + x] = 1;
+    for (const [x, y] of other) cells[y * SIZE + x] = 2;
+    assert.equal(winningLines(cells, at[0], at[1], SIZE, rule).length > 0, wins, `${rule} ${own.length} ${other.length}`);
+  }
+  // White's overline wins under renju.
+  const cells = new Uint8Array(SIZE * SIZE);
+  for (const [x, y] of six) cells[y * SIZE + x] = 2;
+  assert.deepEqual(winningLines(cells, 4, 2, SIZE, 'renju').map((l) => l.length), [6]);
+});
+
+test('under renju a black move on a forbidden cell stops the replay, with its reason', () => {
+  // Black's h15-style double three at 7,5: threes across (5,5 6,5) and down (7,6 7,7).
+  const moves = [[5, 5], [0, 0], [6, 5], [0, 2], [7, 6], [0, 4], [7, 7], [0, 6], [7, 5]].map(([x, y]) => ({ x, y }));
+  assert.equal(replay(moves, { rule: 'renju' }).error, 'move 9 (7,5) is forbidden to black (double three)');
+  assert.equal(replay(moves, { rule: 'freestyle' }).error, null);
+  const overline = [[0, 9], [0, 0], [1, 9], [0, 2], [2, 9], [0, 4], [4, 9], [0, 6], [5, 9], [0, 8], [3, 9]].map(([x, y]) => ({ x, y }));
+  assert.equal(replay(overline, { rule: 'renju' }).error, 'move 11 (3,9) is forbidden to black (overline)');
 });

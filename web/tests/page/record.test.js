@@ -1,3 +1,4 @@
+import './load-rules.js';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readGame, writeRecord, writeMoveList, brainFirstByNames } from '../../page/js/record.js';
@@ -63,4 +64,18 @@ test('written, then read, a game comes back the same', () => {
 test('which side the names give the brain', () => {
   const cases = [[['quintet', 'You'], true], [['You', 'pbrain-quintet 1.0'], false], [['a', 'b'], null], [['quintet', 'quintet'], null], [['', ''], null]];
   for (const [names, want] of cases) assert.equal(brainFirstByNames(names), want, names.join('/'));
+});
+
+test('an opened record keeps both names and every move\'s time when saved again', () => {
+  const text = rec('Piskvorky 15x15, 11:11, 0', '8,8,1520', '9,9,310', '7,7,12044', 'Alice', 'Bob', '-1');
+  const read = readGame(text, 20);
+  assert.deepEqual(read.game.names, ['Alice', 'Bob']);
+  assert.equal(brainFirstByNames(read.game.names), null, 'two other players');
+  assert.equal(writeRecord(read.game), `${text}\n`);
+});
+
+test('under renju a record with a black foul is refused at its line', () => {
+  const moves = [[5, 5], [0, 0], [6, 5], [0, 2], [7, 6], [0, 4], [7, 7], [0, 6], [7, 5]].map(([x, y]) => `${x + 1},${y + 1},0`);
+  assert.deepEqual(readGame(rec(HEAD, ...moves, ...NAMES), 20, 'renju'), { error: 'line 10: black may not play 8,6 under renju (double three)' });
+  assert.equal(readGame(rec(HEAD, ...moves, ...NAMES), 20, 'freestyle').error, undefined);
 });

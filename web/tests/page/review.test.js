@@ -1,3 +1,4 @@
+import './load-rules.js';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { stepView, shownCount, brainMoveShown, playOnFrom } from '../../page/js/review.js';

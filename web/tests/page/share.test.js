@@ -1,24 +1,32 @@
+import './load-rules.js';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { encodeGame, decodeGame } from '../../page/js/share.js';
+import { EMPTY_START, BLACK, WHITE } from '../../page/js/game.js';
 import { readyGame } from './fake-brain.js';
 
 const m = (...pairs) => pairs.map(([x, y]) => ({ x, y }));
 
+const base = { brainFirst: false, brainOff: false, turnMs: 5000, size: 20, rule: 'freestyle', start: EMPTY_START, moves: [] };
+
 test('a game survives the address', () => {
   const games = [
-    { brainFirst: false, turnMs: 5000, size: 20, moves: [] },
-    { brainFirst: true, turnMs: 500, size: 20, moves: m([9, 9], [0, 19], [19, 0]) },
-    { brainFirst: false, turnMs: 30000, size: 15, moves: m([10, 10], [14, 0]) },
-    { brainFirst: true, turnMs: 200, size: 19, moves: [] },
+    { ...base, brainFirst: false, turnMs: 5000, size: 20, moves: [] },
+    { ...base, brainFirst: true, turnMs: 500, size: 20, moves: m([9, 9], [0, 19], [19, 0]) },
+    { ...base, brainFirst: false, turnMs: 30000, size: 15, moves: m([10, 10], [14, 0]) },
+    { ...base, brainFirst: true, turnMs: 200, size: 19, moves: [] },
+    { ...base, rule: 'renju', brainOff: true, moves: m([1, 1]),
+      start: { first: WHITE, stones: [{ x: 7, y: 7, colour: BLACK }, { x: 8, y: 8, colour: BLACK }, { x: 9, y: 9, colour: WHITE }] } },
+    { ...base, rule: 'caro', start: { first: BLACK, stones: [{ x: 0, y: 0, colour: WHITE }] } },
   ];
   for (const g of games) assert.deepEqual(decodeGame(encodeGame(g)), { ...g, error: null });
   assert.equal(encodeGame(games[1]), '#first=brain&time=500&moves=9,9;0,19;19,0');
   assert.equal(encodeGame(games[2]), '#first=you&time=30000&size=15&moves=10,10;14,0');
+  assert.equal(encodeGame(games[4]), '#first=you&time=5000&brain=off&rule=renju&black=7,7;8,8&white=9,9&next=white&moves=1,1');
 });
 
 test('reading an address by hand or mangled', () => {
-  const d = { brainFirst: false, turnMs: 5000, size: 20, moves: [], error: null };
+  const d = { ...base, error: null };
   const cases = [
     ['', d],
     ['#', d],
@@ -34,6 +42,9 @@ test('reading an address by hand or mangled', () => {
     ['#size=19&moves=18,18', { ...d, size: 19, moves: m([18, 18]) }],
     ['#size=16', { ...d, error: 'board size "16" is not one of 15, 19, 20' }],
     ['#size=', { ...d, error: 'board size "" is not one of 15, 19, 20' }],
+    ['#rule=gomoku', { ...d, error: 'unknown rule "gomoku"' }],
+    ['#black=3,3;4,4&white=5,5', { ...d, start: { first: WHITE, stones: [{ x: 3, y: 3, colour: BLACK }, { x: 4, y: 4, colour: BLACK }, { x: 5, y: 5, colour: WHITE }] } }],
+    ['#white=5,5&next=red', { ...d, start: { first: BLACK, stones: [{ x: 5, y: 5, colour: WHITE }] }, error: '"next=red" is neither black nor white' }],
   ];
   for (const [hash, want] of cases) assert.deepEqual(decodeGame(hash), want, hash);
 });
@@ -86,6 +97,6 @@ test('a shared game on a smaller board: its size goes to the brain, and off-boar
 test('a restored finished game knows who won', () => {
   const { c, st } = readyGame();
   c.begin(decodeGame('#first=brain&moves=0,0;9,9;1,0;9,10;2,0;9,11;3,0;9,12;4,0'));
-  assert.equal(st.result.winner, 'brain');
+  assert.equal(st.result.by, 'brain');
   assert.equal(st.result.lines[0].length, 5);
 });

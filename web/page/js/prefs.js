@@ -1,0 +1,21 @@
+// The page's remembered choices (theme, sound, notation), kept in the browser's storage.
+// A browser that refuses storage gets the defaults each time.
+const PREFIX = 'quintet.';
+
+export const PREFS = {
+  theme: { values: ['system', 'light', 'dark'], fallback: 'system' },
+  sound: { values: ['on', 'off'], fallback: 'on' },
+  notation: { values: ['letters', 'protocol'], fallback: 'letters' },
+};
+
+export function loadPref(storage, key) {
+  const { values, fallback } = PREFS[key];
+  try {
+    const v = storage && storage.getItem(PREFIX + key);
+    return values.includes(v) ? v : fallback;
+  } catch { return fallback; }
+}
+
+export function savePref(storage, key, value) {
+  try { if (storage) storage.setItem(PREFIX + key, value); } catch { /* refused: not kept */ }
+}

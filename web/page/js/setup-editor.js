@@ -1,0 +1,61 @@
+// The set-up editor's panel: while it is open a click on the board places or removes a
+// stone; it says who is to move and which side the brain plays, and starts the game there.
+import { BLACK, WHITE } from './game.js';
+import { editStones, sideToMove, playProblem } from './setup.js';
+
+// `shown()`: the position on the board ({ stones, first }), where editing starts; `game()`:
+// the controller's state; `play(opts, ask)` starts the game from the set-up, `ask` also
+// asking the brain for a move there; `changed()` after every edit.
+export function createSetupEditor($, { shown, game, play, changed }) {
+  let stones = null; // null while the editor is closed
+  const radio = (name) => document.querySelector(`input[name=${name}]:checked`).value;
+  const first = () => (radio('setup-next') === 'black' ? BLACK : WHITE);
+
+  function open() {
+    const s = shown();
+    stones = s.stones.map(({ x, y, colour }) => ({ x, y, colour }));
+    $(s.first === BLACK ? 'setup-next-black' : 'setup-next-white').checked = true;
+    const g = game();
+    const brain = g.brainOff ? 'none' : (s.first === BLACK) === g.brainFirst ? 'black' : 'white';
+    $(`setup-brain-${brain}`).checked = true;
+    $('setup-problem').hidden = true;
+    $('setup-panel').hidden = false;
+    $('setup-panel').scrollIntoView({ block: 'nearest' });
+  }
+
+  function close() {
+    stones = null;
+    $('setup-panel').hidden = true;
+  }
+
+  function start(ask) {
+    const s = { stones, first: first() };
+    const problem = playProblem(s, game().size, game().rule);
+    $('setup-problem').hidden = !problem;
+    if (problem) { $('setup-problem').textContent = `Not started: ${problem}.`; return; }
+    const brain = radio('setup-brain');
+    play({ start: s.stones.length ? s : { stones: [], first: s.first }, brainOff: brain === 'none',
+      brainFirst: brain !== 'none' && (brain === 'black') === (s.first === BLACK) }, ask);
+  }
+
+  $('setup-play').addEventListener('click', () => start(false));
+  $('setup-ask').addEventListener('click', () => start(true));
+  $('setup-clear').addEventListener('click', () => { stones = []; changed(); });
+  $('setup-cancel').addEventListener('click', () => { close(); changed(); });
+
+  return {
+    open,
+    close,
+    editing: () => stones !== null,
+    start: () => ({ stones: stones || [], first: first() }),
+    toolColour: () => (radio('setup-tool') === 'white' ? 'white' : 'black'),
+    click(x, y) {
+      stones = editStones(stones, x, y, radio('setup-tool'));
+      // The side to move follows the counts, until the person says otherwise.
+      $(sideToMove(stones) === BLACK ? 'setup-next-black' : 'setup-next-white').checked = true;
+      $('setup-problem').hidden = true;
+      changed();
+    },
+    render() { $('setup-start').disabled = stones !== null; },
+  };
+}

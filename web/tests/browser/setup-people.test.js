@@ -1,0 +1,179 @@
+// The page in headless Chromium: a game from a set-up position, two people on one device,
+// a full-board draw on the smallest board, renju's forbidden cells, and what a desktop
+// screen shows without scrolling.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { startBrowser, phase, statusText, stones, click as clickCell } from './chromium.js';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const repo = path.resolve(here, '../../..');
+const site = process.env.SITE_DIR || path.join(repo, 'build-web/site');
+const shots = path.join(repo, 'build-web/screenshots');
+
+let chrome;
+before(async () => {
+  fs.mkdirSync(shots, { recursive: true });
+  chrome = await startBrowser(site);
+});
+after(async () => { await chrome?.close(); });
+
+// A click, then the frame that draws it: the next click aims at the board as it is then.
+async function click(p, x, y) {
+  await clickCell(p, x, y);
+  await p.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+}
+const text = (p, sel) => p.$eval(sel, (e) => (e.hidden ? '' : e.textContent));
+const inView = (p, sel) => p.$eval(sel, (e) => {
+  const r = e.getBoundingClientRect();
+  return !e.hidden && r.height > 0 && r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth;
+});
+
+for (const screen of [{ width: 1280, height: 800, name: 'desktop' }, { width: 390, height: 844, name: 'phone' }]) {
+  test(`a game from a set-up position, with the brain playing white; a position no game reaches is not saved (${screen.name})`, async () => {
+    const p = await chrome.newPage({ width: screen.width, height: screen.height });
+    await chrome.open(p, '#time=200');
+    await p.waitForFunction(() => document.getElementById('brain-name').textContent.includes('quintet'));
+    await p.click('#setup-start');
+    for (const [x, y] of [[9, 9], [10, 9]]) await click(p, x, y);
+    await p.click('label[for="setup-white"]');
+    await click(p, 9, 10);
+    assert.equal(await p.$eval('#setup-next-white', (e) => e.checked), true, 'two black, one white: white to move');
+    // One black and two white: no game has that, so it is not saved as a record.
+    await click(p, 10, 10);
+    await p.click('label[for="setup-black"]');
+    await click(p, 10, 9); // off again
+    await p.click('label[for="setup-next-black"]');
+    await p.click('label[for="setup-brain-white"]');
+    await p.click('#setup-play');
+    await p.waitForFunction(() => document.getElementById('status').dataset.phase === 'you');
+    await p.click('#export-record');
+    assert.match(await text(p, '#record-problem'), /^Not saved: the position has more white stones \(2\) than black \(1\)/);
+    // Fixed: two of each, black (the person) to move; the brain answers as white.
+    await p.click('#setup-start');
+    await p.click('label[for="setup-black"]');
+    await click(p, 10, 9);
+    await p.click('label[for="setup-brain-white"]');
+    await p.click('#setup-play');
+    await p.waitForFunction(() => /black=9,9;10,9&white=9,10;10,10&next=black/.test(location.hash));
+    await click(p, 11, 9);
+    await p.waitForFunction(() => document.querySelectorAll('#moves li').length === 2, { timeout: 15000 });
+    assert.equal(await p.$eval('#moves li:nth-child(2)', (l) => l.dataset.by), 'brain');
+    assert.equal((await stones(p)).length, 6);
+    assert.match(await text(p, '#record-about'), /from a set-up position/);
+    await p.screenshot({ path: path.join(shots, `set-up-game-${screen.name}.png`) });
+    if (screen.name === 'phone') { await p.close(); return; }
+    // The whole of the play is in view: board, status, the brain's candidates and a hint.
+    await p.click('#hint');
+    await p.waitForFunction(() => !document.getElementById('hint-text').hidden && /would play/.test(document.getElementById('hint-text').textContent), { timeout: 15000 });
+    for (const sel of ['#board', '#status', '#considered', '#hint-text']) assert.ok(await inView(p, sel), `${sel} in view at 1280 x 800`);
+    await p.screenshot({ path: path.join(shots, 'desktop-in-view.png') });
+    await p.close();
+  });
+}
+
+test('two people on one device: either side clicks, the win is theirs and the score stays', async () => {
+  const p = await chrome.newPage({ width: 390, height: 844, deviceScaleFactor: 2 });
+  await chrome.open(p, '#brain=off&size=15');
+  await p.waitForFunction(() => document.getElementById('brain-name').textContent.includes('quintet'));
+  const score = await text(p, '#score');
+  for (const [x, y] of [[3, 7], [3, 8], [4, 7], [4, 8], [5, 7], [5, 8], [6, 7], [6, 8]]) await click(p, x, y);
+  assert.match(await statusText(p), /^Black to move · move 9/);
+  await p.click('#hint');
+  await p.waitForFunction(() => /would play (c8|h8) for black/.test(document.getElementById('hint-text').textContent), { timeout: 15000 });
+  await click(p, 7, 7);
+  await p.waitForFunction(() => document.getElementById('status').dataset.phase === 'over');
+  assert.equal(await statusText(p), 'Black wins: five in a row.');
+  assert.equal(await text(p, '#score'), score, 'a game between two people leaves the score alone');
+  await p.click('#review-back');
+  await p.waitForFunction(() => document.getElementById('status-text').textContent === 'Move 8 of 9: white g7');
+  await p.screenshot({ path: path.join(shots, 'two-people-phone.png') });
+  // One tap from the board to each panel: the tab bar's labels fit side by side.
+  assert.ok(await p.$eval('.jump', (bar) => bar.scrollWidth <= bar.clientWidth && bar.lastElementChild.getBoundingClientRect().right <= innerWidth),
+    'the tab bar fits the screen');
+  await p.click('.jump a[href="#record-title"]');
+  await p.waitForFunction(() => {
+    const r = document.getElementById('record-title').getBoundingClientRect();
+    return r.top >= 0 && r.bottom <= innerHeight - 60;
+  });
+  // A tab moves the screen, not the game.
+  assert.equal(await p.$$eval('#moves li', (ls) => ls.length), 9, 'the game is still there');
+  assert.match(await p.evaluate(() => location.hash), /^#first=you&time=5000&brain=off&size=15&moves=/);
+  // A record of two other players opens as their game, names and times kept.
+  const theirs = 'Piskvorky 15x15, 11:11, 0\n4,8,900\n4,9,1100\n5,8,800\n5,9,700\n6,8,600\n6,9,500\n7,8,400\n7,9,300\n8,8,200\nAlice\nBob\n-1\n';
+  await p.$eval('#import-text', (t, v) => { t.value = v; }, theirs);
+  await p.click('#import-paste');
+  await p.waitForFunction(() => document.getElementById('status').dataset.phase === 'over');
+  assert.equal(await statusText(p), 'Black wins (Alice): five in a row.');
+  assert.equal(await text(p, '#score'), score, 'their game leaves the score alone');
+  assert.match(await text(p, '#record-about'), /Black: Alice · White: Bob/);
+  assert.deepEqual(await p.$$eval('#moves li', (ls) => ls.map((l) => l.dataset.ms)), ['900', '1100', '800', '700', '600', '500', '400', '300', '200']);
+  await p.click('.jump a[href="#play"]');
+  await p.waitForFunction(() => document.getElementById('status').getBoundingClientRect().top >= 0);
+  assert.ok(await inView(p, '#board'), 'the Board tab shows the board');
+  assert.equal(await statusText(p), 'Black wins (Alice): five in a row.');
+  await p.screenshot({ path: path.join(shots, 'their-game-phone.png') });
+  await p.close();
+});
+
+test('a full board on 15 x 15 between two people is a draw', async () => {
+  // (x + 2y) mod 4 gives no run longer than two in any direction.
+  const black = [], white = [];
+  for (let y = 0; y < 15; y++) for (let x = 0; x < 15; x++) ((x + 2 * y) % 4 < 2 ? black : white).push([x, y]);
+  while (black.length > white.length + 1) white.push(black.pop());
+  const order = black.flatMap((b, i) => (white[i] ? [b, white[i]] : [b]));
+  for (const size of [{ width: 1280, height: 800 }, { width: 390, height: 844 }]) {
+    const p = await chrome.newPage(size);
+    await chrome.open(p, `#brain=off&size=15&moves=${order.slice(0, -3).map((c) => c.join(',')).join(';')}`);
+    await p.waitForFunction(() => document.querySelectorAll('#moves li').length === 222);
+    for (const c of order.slice(-3)) await click(p, ...c);
+    await p.waitForFunction(() => document.getElementById('status').dataset.phase === 'over');
+    assert.equal(await statusText(p), 'Draw: the board is full.');
+    await p.screenshot({ path: path.join(shots, `full-board-draw-${size.width}.png`) });
+    await p.close();
+  }
+});
+
+test('renju: the cells forbidden to black are marked, and a click there says why and plays nothing', async () => {
+  const p = await chrome.newPage({ width: 1280, height: 800 });
+  await chrome.open(p, '#rule=renju&brain=off&moves=5,5;0,0;6,5;0,2;7,6;0,4;7,7;0,6');
+  await p.waitForFunction(() => document.querySelectorAll('#moves li').length === 8);
+  assert.deepEqual(await p.$$eval('.fouls g', (gs) => gs.map((g) => `${g.dataset.x},${g.dataset.y}`)), ['7,5']);
+  await click(p, 7, 5);
+  assert.equal(await text(p, '#notice'), 'Black may not play h15 under renju: double three.');
+  assert.equal((await stones(p)).length, 8);
+  assert.equal(await p.$eval('#rule', (s) => s.value), 'renju');
+  assert.match(await text(p, '#record-about'), /^Renju rule/);
+  await p.screenshot({ path: path.join(shots, 'renju-forbidden.png') });
+  // White is free.
+  await click(p, 1, 1);
+  assert.equal(await p.$$eval('.fouls g', (gs) => gs.length), 0, 'no marks while white is to move');
+  assert.equal(await phase(p), 'you');
+  await p.close();
+});
+
+test('the theme, the sound and the cell names are remembered; the theme overrides the system', async () => {
+  const p = await chrome.newPage({ width: 1280, height: 800 });
+  await p.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
+  await chrome.open(p, '#moves=7,7');
+  await p.waitForFunction(() => document.querySelectorAll('#moves li').length === 2, { timeout: 15000 });
+  assert.equal(await p.evaluate(() => document.documentElement.dataset.theme), 'light');
+  await p.select('#theme', 'dark');
+  await p.click('#sound'); // off
+  await p.select('#notation', 'protocol');
+  await p.waitForFunction(() => document.querySelector('#moves li .coord').textContent === '7,7');
+  await chrome.open(p, '#moves=7,7');
+  await p.waitForFunction(() => document.querySelectorAll('#moves li').length === 2, { timeout: 15000 });
+  assert.equal(await p.evaluate(() => document.documentElement.dataset.theme), 'dark');
+  assert.equal(await p.$eval('#sound', (c) => c.checked), false);
+  assert.equal(await p.$eval('.coords text', (t) => t.textContent), '0');
+  assert.notEqual(await p.$eval('body', (b) => getComputedStyle(b).backgroundColor), 'rgb(245, 243, 238)', 'the dark background');
+  await p.screenshot({ path: path.join(shots, 'dark-protocol-names.png') });
+  await p.select('#theme', 'system');
+  await p.select('#notation', 'letters');
+  await p.click('#sound');
+  assert.equal(await p.evaluate(() => document.documentElement.dataset.theme), 'light');
+  await p.close();
+});
