@@ -96,7 +96,7 @@ export function createBoardView(svg, { onPlay }) {
   }
   function describeCursor() {
     if (!cursorMoved || !view) return;
-    const holder = cellHolder(view.cells[at.y * size + at.x], view.yourColour);
+    const holder = cellHolder(view.cells[at.y * size + at.x], view.yourColour, view.brainPlays);
     svg.setAttribute('aria-label', `Board, cursor on ${cellName(at.x, at.y, size, notation)}: ${holder}.${holder === 'empty' ? ' Enter plays there.' : ''}`);
   }
   function showHover(c) {
@@ -135,8 +135,8 @@ export function createBoardView(svg, { onPlay }) {
   layout(SIZE, 'letters');
 
   // `v`: { size, notation, cells, stones: [{ x, y, colour, n? }], last, yourColour, canPlay,
-  // thinking, numbers, winLines, candidates, fouls: [{ x, y, why }], hint }. `yourColour`
-  // is the colour a click plays.
+  // thinking, numbers, winLines, candidates, fouls: [{ x, y, why }], hint, brainPlays }.
+  // `yourColour` is the colour a click plays; `brainPlays`, whether the brain has a side.
   function render(v) {
     if (v.size !== size || v.notation !== notation) layout(v.size, v.notation);
     view = v;

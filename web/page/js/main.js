@@ -272,6 +272,7 @@ function render() {
     stones: editing ? setup.start().stones : stonesOf(moves),
     last: editing ? null : m ? { x: m.x, y: m.y } : null,
     yourColour: editing ? setup.toolColour() : yourColour(shown),
+    brainPlays: !editing && !st.brainOff,
     canPlay: editing || (live ? yourTurn() : st.brainOff || !isBrainMove(shown, st.brainFirst)),
     thinking: !editing && live && st.phase === 'thinking',
     numbers: $('show-numbers').checked,

@@ -2,10 +2,12 @@
 // the brain has just played.
 
 // `value` is a cell as the game keeps it: 0 empty, 1 the first player's stone (black),
-// 2 the second player's (white).
-export function cellHolder(value, yourColour) {
+// 2 the second player's (white). Without the brain in the game (two people, a set-up
+// being edited) a stone is named by its colour alone.
+export function cellHolder(value, yourColour, brainPlays = true) {
   if (!value) return 'empty';
   const colour = value === 1 ? 'black' : 'white';
+  if (!brainPlays) return `${colour} stone`;
   return colour === yourColour ? `your stone (${colour})` : `the brain's stone (${colour})`;
 }
 
