@@ -236,6 +236,14 @@ function renderMoves(shown) {
     list.appendChild(li);
   });
   if (view === null) list.scrollTop = list.scrollHeight;
+  else {
+    // In review the move shown is kept in sight in the list, without moving the page.
+    const cur = list.children[Math.max(0, shown - 1)];
+    if (!cur) return;
+    const top = cur.getBoundingClientRect().top - list.getBoundingClientRect().top + list.scrollTop;
+    if (top < list.scrollTop || top + cur.offsetHeight > list.scrollTop + list.clientHeight)
+      list.scrollTop = top - (list.clientHeight - cur.offsetHeight) / 2;
+  }
 }
 
 function renderLog(force = false) {

@@ -80,6 +80,12 @@ test('a 60-move game analysed to its end at Quick; the chart takes the review to
   await pick(p, 30);
   await stonesShown(p, 30);
   assert.equal(await reviewAt(p), 'Move 30 of 60 (reviewing)');
+  // The move list keeps the move shown in sight.
+  assert.ok(await p.$eval('#moves', (list) => {
+    const cur = list.querySelector('[aria-current="step"]').getBoundingClientRect();
+    const box = list.getBoundingClientRect();
+    return cur.top >= box.top && cur.bottom <= box.bottom;
+  }), 'move 30 is in sight in the move list');
   assert.equal(await p.$$eval('#score-chart .cursor', (c) => c.length), 1);
   await p.screenshot({ path: path.join(shots, 'analysis-60-move-30.png') });
   await pick(p, 60);
