@@ -71,6 +71,10 @@ StopBits stopsOfEight(const uint8_t* key, int32_t p, int32_t P) {
 }
 
 constexpr int32_t ShortSegment = 64;
+// The arrangement the partitions and the two-record rule leave on a segment
+// of up to this many records depends only on how the keys compare, pair by
+// pair: such segments are sorted whole, in one step.
+constexpr int32_t SmallSegment = 4;
 
 // The plain partition's scans of a segment of at most ShortSegment positions,
 // its pivot already at lo, played on position bits. The upward scan stops,
@@ -146,51 +150,78 @@ int32_t partition(CandidateSort& cs, int32_t lo, int32_t hi) {
     }
 }
 
-// The partition of a segment of known shape whose pivot is one of the zone's
-// counted records, worked out from the shape alone. The upward scan stops at
-// lo, then at the zone's positions but the stray, then below the zone; the
-// downward scan at every position from zoneEnd down. The k-th swap exchanges
-// the k-th stop of each while the upward one lies below, and every swap but
-// the stray's exchanges two equal counted records, which changes nothing.
-// Returns -1, having changed nothing, when the segment is not of that kind;
-// otherwise the last position of the left part, whose shape it keeps when
-// the left part is still of that kind.
+// The partitions of a segment of known shape whose pivot is one of the zone's
+// counted records, worked out from the shape alone, one after another on
+// the left part for as long as it keeps the shape and is not small. The
+// upward scan stops at lo, then at the zone's positions but the stray, then
+// below the zone; the downward scan at every position from zoneEnd down.
+// The k-th swap exchanges the k-th stop of each while the upward one lies
+// below, and every swap but the stray's exchanges two equal counted
+// records, which changes nothing. Each right part waits in pending. Returns
+// the last position of the segment from lo still to sort: the shape then
+// describes it, or none (its hi below its lo) when it is not of that kind,
+// the first such segment being left unchanged. The shape and the stack are
+// locals: every key stored may alias what is read through cs.
 int32_t partitionShaped(CandidateSort& cs, int32_t lo, int32_t hi) {
-    uint8_t* key = sortKeys(cs);
-    int16_t* place = cs.place.data();
-    SegmentShape& sh = cs.shape;
-    const int32_t zb = sh.bigEnd, ze = sh.zoneEnd, Z = ze - zb;
-    const int32_t pivot = pivotOf(key, lo, hi);
-    if (Z < 1 || key[pivot] != sh.zoneKey) return -1;
-    int32_t stray = sh.stray;
-    if (sh.loNamed) {
-        // The pivot comes from the zone and lo's named record takes its place.
-        if (stray || pivot <= zb || pivot > ze) return -1;
-        std::swap(key[lo], key[pivot]), std::swap(place[lo], place[pivot]);
-        stray = pivot;
+    uint8_t* const key = sortKeys(cs);
+    int16_t* const place = cs.place.data();
+    auto* const pending = cs.pending.data();
+    int32_t pendingCount = cs.pendingCount;
+    const int32_t zb = cs.shape.bigEnd, zoneKey = cs.shape.zoneKey;
+    int32_t ze = cs.shape.zoneEnd, stray = cs.shape.stray;
+    bool loNamed = cs.shape.loNamed, kept = true;
+    while (hi - lo >= SmallSegment) {
+        const int32_t Z = ze - zb;
+        if (!loNamed && hi == ze) {
+            // As every partition leaves it: lo holds a zone record and the
+            // keys from lo to hi are none below the zone's, so the pivot is
+            // lo's unless hi holds the stray, and mid's then, a counted
+            // record unless it lies among the named ones. Which zone record
+            // it is changes nothing.
+            if (stray == hi && lo + (hi - lo) / 2 <= zb) {
+                kept = false;
+                break;
+            }
+        } else if (const int32_t pivot = pivotOf(key, lo, hi); Z < 1 || key[pivot] != zoneKey) {
+            kept = false;
+            break;
+        } else if (loNamed) {
+            // The pivot comes from the zone and lo's named record takes its place.
+            if (stray || pivot <= zb || pivot > ze) {
+                kept = false;
+                break;
+            }
+            std::swap(key[lo], key[pivot]), std::swap(place[lo], place[pivot]);
+            stray = pivot;
+            loNamed = false;
+        }
+        // The i-th zone stop of the upward scan, and the first i at which it no
+        // longer lies below the downward scan's (i + 1)-th stop, ze - i.
+        const int32_t q = stray ? stray - zb : std::numeric_limits<int32_t>::max();
+        auto zoneStop = [&](int32_t i) { return zb + i + (i >= q); };
+        const int32_t first = (Z + 1) / 2, second = Z / 2;
+        const int32_t crossed = q > first ? first : std::max(q, second);
+        const int32_t j = std::max(ze - crossed, crossed == 1 ? lo : zoneStop(crossed - 1));
+        if (stray && ze - stray < crossed) {
+            // The downward scan's stop at the stray comes before they cross.
+            const int32_t i = ze - stray == 0 ? lo : zoneStop(ze - stray);
+            std::swap(key[i], key[stray]), std::swap(place[i], place[stray]);
+            stray = i;
+        }
+        pending[pendingCount++] = {j + 1, hi};
+        hi = j;
+        if (stray == lo || j <= zb) {
+            kept = false;
+            break;
+        }
+        ze = j;
+        if (stray > j) stray = 0;
     }
-    // The i-th zone stop of the upward scan, and the first i at which it no
-    // longer lies below the downward scan's (i + 1)-th stop, ze - i.
-    const int32_t q = stray ? stray - zb : std::numeric_limits<int32_t>::max();
-    auto zoneStop = [&](int32_t i) { return zb + i + (i >= q); };
-    const int32_t first = (Z + 1) / 2, second = Z / 2;
-    const int32_t crossed = q > first ? first : std::max(q, second);
-    const int32_t j = std::max(ze - crossed, crossed == 1 ? lo : zoneStop(crossed - 1));
-    if (stray && ze - stray < crossed) {
-        // The downward scan's stop at the stray comes before they cross.
-        const int32_t i = ze - stray == 0 ? lo : zoneStop(ze - stray);
-        std::swap(key[i], key[stray]), std::swap(place[i], place[stray]);
-        stray = i;
-    }
-    if (stray == lo || j <= zb) sh.hi = -1;
-    else sh = {lo, j, false, zb, j, sh.zoneKey, stray <= j ? stray : 0};
-    return j;
+    cs.pendingCount = pendingCount;
+    if (kept) cs.shape = {lo, hi, loNamed, zb, ze, zoneKey, stray};
+    else cs.shape.hi = -1;
+    return hi;
 }
-
-// Segments of up to SmallSegment records are sorted whole, in one step, by
-// a table: the arrangement the partitions and the two-record rule leave
-// depends only on how the keys compare, pair by pair.
-constexpr int32_t SmallSegment = 4;
 
 // Each pair's comparison, 0 below, 1 equal, 2 above, as a base-3 number:
 // pairs (0, 1), (0, 2), ... in order.
@@ -317,8 +348,11 @@ int32_t sortThrough(CandidateSort& cs, int32_t k) {
         auto [lo, hi] = pending[--cs.pendingCount];
         // The left part is sorted first: it is taken at once, the right one waits.
         while (hi - lo >= SmallSegment) {
-            int32_t p = cs.shape.lo == lo && cs.shape.hi == hi ? partitionShaped(cs, lo, hi) : -1;
-            if (p < 0) cs.shape.hi = -1, p = partition(cs, lo, hi);
+            if (cs.shape.lo == lo && cs.shape.hi == hi) {
+                hi = partitionShaped(cs, lo, hi);
+                continue;
+            }
+            const int32_t p = partition(cs, lo, hi);
             pending[cs.pendingCount++] = {p + 1, hi};
             hi = p;
         }
