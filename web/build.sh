@@ -35,13 +35,14 @@ fi
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
 mkdir -p "$out"
-if [ ! -f "$out/cmake/CMakeCache.txt" ]; then
-    emcmake cmake -S . -B "$out/cmake" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
-        -DQUINTET_TESTS=OFF -DQUINTET_BENCH=OFF -DQUINTET_TOOLS=OFF >"$out/configure.log" 2>&1 || {
-        cat "$out/configure.log" >&2
-        exit 1
-    }
-fi
+# Configured every time (quick once cached): a build tree from before a target was added
+# would not know it, and make cannot regenerate itself for a target it has no rule for.
+[ -f "$out/cmake/CMakeCache.txt" ] && generator=()  # the tree keeps the generator it has
+emcmake cmake -S . -B "$out/cmake" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
+    -DQUINTET_TESTS=OFF -DQUINTET_BENCH=OFF -DQUINTET_TOOLS=OFF >"$out/configure.log" 2>&1 || {
+    cat "$out/configure.log" >&2
+    exit 1
+}
 cmake --build "$out/cmake" -j 6 --target brain-worker rules-wasm pbrain-quintet-node quintet-bench-node position-transcripts
 
 rm -rf "$out/site" "$out/node"
