@@ -306,7 +306,7 @@ function render() {
   $({ you: 'first-you', brain: 'first-brain', none: 'first-none' }[first]).checked = true;
   $('first-hint').hidden = first === players();
   $('rule').value = st.rule;
-  $('rule-says').textContent = ruleOf(st.rule).says;
+  $('rule-says').textContent = `${ruleOf(st.rule).says} Another rule starts a new game.`;
   $('notation').value = prefs.notation;
   $('theme').value = prefs.theme;
   $('sound').checked = prefs.sound === 'on';
