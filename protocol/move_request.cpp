@@ -78,8 +78,7 @@ std::string playSecondMove(GameState& game, Move opponent) {
     Move reply = secondMoveReply(opponent, game.boardSize);
     // Only an odd command sequence gets here with the reply cell taken or off
     // the board; then the move is decided like any other.
-    if (!inPlayingArea(reply.x, reply.y, game.boardSize) || game.board.at(reply.x, reply.y) != CellEmpty ||
-        forbiddenToUs(game, reply))
+    if (!inPlayingArea(reply.x, reply.y, game.boardSize) || game.board.at(reply.x, reply.y) != CellEmpty)
         return searchMove(game);
     sendMessage(game, "move2 " + cellText(reply.x, reply.y));
     game.board.set(reply.x, reply.y, CellOwn);

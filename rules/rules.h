@@ -7,12 +7,15 @@
 #include <string_view>
 
 #include "protocol/game_state.h"
+#include "rules/line_steps.h"
 #include "rules/rule.h"
 
 // Whether a stone of code side on m wins under rule, judged on the four
 // lines through m as if m held it, whatever it holds now. black: the stone is
 // the first player's. Only cells of the size x size playing area count.
 bool winsAt(const Board& board, int32_t size, Move m, int32_t side, bool black, Rule rule);
+// The same, on the one line through m along s.
+bool winsOnLine(const Board& board, int32_t size, Move m, int32_t side, bool black, Rule rule, LineStep s);
 
 enum class Foul : int32_t { None, DoubleThree, DoubleFour, Overline };
 

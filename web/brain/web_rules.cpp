@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "rules/line_steps.h"
 #include "rules/rules.h"
 
 namespace {
@@ -38,23 +37,15 @@ EMSCRIPTEN_KEEPALIVE uint8_t* rulesFouls() { return fouls; }
 
 // The lines through the stone on x,y that win under rule (INFO rule's
 // number), one bit a line in the order of LineSteps: across, down, and the
-// two diagonals. Each line is judged alone, on a board holding only it.
+// two diagonals.
 EMSCRIPTEN_KEEPALIVE int32_t rulesWinningLines(int32_t size, int32_t x, int32_t y, int32_t info) {
     const int32_t colour = cells[y * size + x];
     if (!colour) return 0;
-    const Board full = boardOf(size, colour);
+    const Board board = boardOf(size, colour);
     const Rule rule = ruleFromInfo(info);
-    const Move m{x + PlayFirst, y + PlayFirst};
     int32_t found = 0;
-    for (int32_t d = 0; d < 4; ++d) {
-        Board line{};
-        resetBoard(line, size);
-        for (int32_t k = -MaxBoardSize; k <= MaxBoardSize; ++k) {
-            const int32_t lx = m.x + k * LineSteps[d].dx, ly = m.y + k * LineSteps[d].dy;
-            if (inPlayingArea(lx, ly, size)) line.set(lx, ly, full.at(lx, ly));
-        }
-        if (winsAt(line, size, m, CellOwn, colour == 1, rule)) found |= 1 << d;
-    }
+    for (int32_t d = 0; d < 4; ++d)
+        found |= winsOnLine(board, size, {x + PlayFirst, y + PlayFirst}, CellOwn, colour == 1, rule, LineSteps[d]) << d;
     return found;
 }
 

@@ -80,6 +80,8 @@ function queueRender() {
 
 const who = (m) => (m.brain ? 'brain' : st.brainOff ? 'person' : 'you');
 const colourOf = (index) => colourName(colourAt(index, st.start));
+// The brain's colour in this game (when it plays): the colour of its first move.
+const brainColour = () => colourAt(st.brainFirst ? 0 : 1, st.start);
 // The colour a click plays: the side to move, in the position shown.
 const yourColour = (shown = st.moves.length) => colourOf(shown);
 const yourTurn = () => st.phase === 'you' && !controller.brainToMove();
@@ -133,10 +135,9 @@ const clock = (ms) => { const s = Math.floor(ms / 1000); return `${Math.floor(s 
 
 function renderClocks(shown = shownCount(view, st.moves.length)) {
   const t = clockTimes(shown);
-  const brainColour = st.brainOff ? 0 : colourAt(st.brainFirst ? 0 : 1, st.start);
   for (const colour of [BLACK, WHITE]) {
     const e = $(`clock-${colourName(colour)}`);
-    const label = playerName(colour) || (st.brainOff ? capital(colourName(colour)) : colour === brainColour ? 'Brain' : 'You');
+    const label = playerName(colour) || (st.brainOff ? capital(colourName(colour)) : colour === brainColour() ? 'Brain' : 'You');
     if (e.querySelector('.who').textContent !== label) e.querySelector('.who').textContent = label;
     e.querySelector('.time').textContent = clock(t[colour]);
     e.classList.toggle('running', view === null && st.phase !== 'over' && st.phase !== 'halted' && colourAt(shown, st.start) === colour);
@@ -366,7 +367,7 @@ function startGame({ brainFirst, brainOff, ...opts } = {}) {
 // The rule, players and size of this game, as the record panel says them.
 function renderRecordAbout() {
   const names = [BLACK, WHITE].map((c) => `${capital(colourName(c))}: ${playerName(c) || (st.brainOff ? 'a person'
-    : colourAt(st.brainFirst ? 0 : 1, st.start) === c ? 'quintet' : 'you')}`);
+    : brainColour() === c ? 'quintet' : 'you')}`);
   const text = `${ruleOf(st.rule).label} rule · ${st.size} x ${st.size} · ${names.join(' · ')}${st.start.stones.length ? ' · from a set-up position' : ''}`;
   if ($('record-about').textContent !== text) $('record-about').textContent = text;
 }
