@@ -173,25 +173,25 @@ void generateAll(const WindowBoard& wb, EvalScratch& s) {
 // candidate in list order has the slot's best rank, and the first it meets in
 // another direction is the best ranked there: no later candidate on the slot
 // is raised higher.
-int32_t bestRaiseAt(const ThreatCounts& byDirection) {
-    int32_t top = CombiningRanks, topDirections = 0;
-    for (int32_t r = 0; r < CombiningRanks && !topDirections; ++r)
-        for (int32_t d = 0; d < 4; ++d)
-            if (threatCount(byDirection[d], r)) top = r, topDirections |= 1 << d;
+int32_t bestRaiseAt(ThreatCounts counts) {
+    constexpr uint64_t Nibbles = 0x000f000f000f000full;  // one rank's count in each direction
+    int32_t top = 0;
+    uint64_t topLanes = 0;
+    for (; top < CombiningRanks; ++top)
+        if ((topLanes = threatLanes(counts >> 4 * top & Nibbles))) break;
     int32_t partner = top;
-    if ((topDirections & (topDirections - 1)) == 0) {
-        partner = CombiningRanks;
-        for (int32_t d = 0; d < 4; ++d)
-            if (!(topDirections >> d & 1))
-                for (int32_t r = top; r < partner; ++r)
-                    if (threatCount(byDirection[d], r)) partner = r;
+    if ((topLanes & (topLanes - 1)) == 0) {
+        // One direction holds the best rank: the partner is the best in the others.
+        const uint64_t others = counts & ~(uint64_t{0xffff} << (std::countr_zero(topLanes) & ~15));
+        for (partner = top; partner < CombiningRanks; ++partner)
+            if (others >> 4 * partner & Nibbles) break;
     }
     return combinationBonus(rankScores[top + FirstCombiningRank], rankScores[partner + FirstCombiningRank]);
 }
 
-void raiseAt(BestScores& raised, int32_t slot, const ThreatCounts& byDirection) {
+void raiseAt(BestScores& raised, int32_t slot, ThreatCounts counts) {
     int32_t& best = slot & 1 ? raised.opponent : raised.own;
-    best = std::max(best, bestRaiseAt(byDirection));
+    best = std::max(best, bestRaiseAt(counts));
 }
 
 // The best raised score of each side (0 when nothing is raised), skipping the
@@ -212,19 +212,19 @@ BestScores raisesAfter(const WindowBoard& wb, const WindowChange* changes, int32
         for (const auto& [t, sign] : {std::pair{changes[c].before, -1}, std::pair{changes[c].after, 1}}) {
             const PackedTemplate& p = packedTemplates[t];
             if (!t || !combiningRank(p.rank)) continue;
-            const uint32_t unit = threatUnit(p.rank - FirstCombiningRank, sign);
+            const int32_t r = p.rank - FirstCombiningRank;
             forEachThreat(windowGeometry()[changes[c].window], p, [&](int32_t slot, int32_t d) {
                 if (s.touchEpoch[slot] != s.epoch) {
                     s.touchEpoch[slot] = s.epoch;
                     s.touchedAt[slot] = touched;
                     s.touched[touched++] = {slot, wb.threats[slot]};
                 }
-                s.touched[s.touchedAt[slot]].counts[d] += unit;
+                s.touched[s.touchedAt[slot]].counts += threatUnit(d, r, sign);
             });
         }
     BestScores raised = bestRaises(wb, s);
     for (int32_t i = 0; i < touched; ++i)
-        if (threatDirections(s.touched[i].counts) >= 2) raiseAt(raised, s.touched[i].slot, s.touched[i].counts);
+        if (crossingThreats(s.touched[i].counts)) raiseAt(raised, s.touched[i].slot, s.touched[i].counts);
     return raised;
 }
 

@@ -166,13 +166,13 @@ void fileWindow(WindowBoard& wb, int32_t w, int32_t t, Write& write) {
     write(set.nonEmpty, nonEmpty, set.windows, set.windows + Sign);
     write(wb.candidates[p.rank], wb.candidates[p.rank] + Sign * p.count);
     if (!combiningRank(p.rank)) return;
-    const uint32_t unit = threatUnit(p.rank - FirstCombiningRank, Sign);
+    const int32_t r = p.rank - FirstCombiningRank;
     forEachThreat(tables.geometry[w], p, [&](int32_t slot, int32_t d) {
-        ThreatCounts& byDirection = wb.threats[slot];
-        write(byDirection[d], byDirection[d] + unit);
+        const ThreatCounts counts = wb.threats[slot] + threatUnit(d, r, Sign);
+        write(wb.threats[slot], counts);
         // Set afresh every time: whether the directions changed is too irregular to branch on.
         const uint64_t bit = uint64_t{1} << (slot & 63);
-        const uint64_t crossing = threatDirections(byDirection) >= 2 ? bit : 0;
+        const uint64_t crossing = crossingThreats(counts) ? bit : 0;
         write(wb.crossing[slot >> 6], (wb.crossing[slot >> 6] & ~bit) | crossing);
     });
 }

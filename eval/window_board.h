@@ -38,16 +38,29 @@ inline bool combiningRank(int32_t rank) { return rank >= FirstCombiningRank && r
 constexpr int32_t ThreatSlots = 2 * BoardCells;
 constexpr int32_t CrossingWords = (ThreatSlots + 63) / 64;
 inline int32_t threatSlot(int32_t cell, int32_t owner) { return cell * 2 + sideIndex(owner); }
-// The candidates scoring 70 down to 40 on one threat slot, by direction, one
-// byte per rank from the best.
-using ThreatCounts = std::array<uint32_t, 4>;
-// How many candidates of combining rank r (0 for 70) one direction of a slot holds.
-inline int32_t threatCount(uint32_t direction, int32_t r) { return direction >> 8 * r & 0xff; }
-inline int32_t threatDirections(const ThreatCounts& t) {
-    return (t[0] != 0) + (t[1] != 0) + (t[2] != 0) + (t[3] != 0);
+// The candidates scoring 70 down to 40 on one threat slot, in one word: four
+// bits a count, sixteen bits a direction (the first lowest), and within a
+// direction one count per rank from the best. No cell is a candidate of more
+// than six windows of one direction, so no count reaches a lane's top bit.
+using ThreatCounts = uint64_t;
+// How many candidates of combining rank r (0 for 70) direction d (less one) of a slot holds.
+inline int32_t threatCount(ThreatCounts t, int32_t d, int32_t r) { return static_cast<int32_t>(t >> (16 * d + 4 * r) & 0xf); }
+// Bit 15 of each direction's lane that holds any candidate.
+inline uint64_t threatLanes(ThreatCounts t) {
+    constexpr uint64_t Low = 0x7fff7fff7fff7fffull;
+    return (t + Low) & ~Low;
 }
-// The change to one direction's counts for a candidate of combining rank r.
-inline uint32_t threatUnit(int32_t r, int32_t sign) { return sign > 0 ? 1u << 8 * r : 0u - (1u << 8 * r); }
+// Whether a slot's candidates lie in two directions or more.
+inline bool crossingThreats(ThreatCounts t) {
+    const uint64_t lanes = threatLanes(t);
+    return (lanes & (lanes - 1)) != 0;
+}
+// The change to a slot's counts for a candidate of combining rank r in
+// direction d (less one); a fall wraps, and the sum still comes out right.
+inline ThreatCounts threatUnit(int32_t d, int32_t r, int32_t sign) {
+    const uint64_t unit = uint64_t{1} << (16 * d + 4 * r);
+    return sign > 0 ? unit : 0 - unit;
+}
 
 // The board's lines in each direction: 27 rows, 27 columns and 53 of each
 // diagonal, every one a word of two-bit cell codes, its first cell highest.
@@ -83,10 +96,9 @@ struct WindowBoard {
     // its rank.
     std::array<std::array<MatchSet, 2>, TemplateScoreRanks> matches{};
     std::array<int32_t, TemplateScoreRanks> candidates{};
-    // Per threat slot, the candidates scoring 70 down to 40 (the scores a
-    // crossing can raise) by direction, one byte per rank from the best; a
-    // slot is crossing while they lie in two directions or more. Both kept
-    // with the match sets.
+    // Per threat slot, the counts of its candidates scoring 70 down to 40
+    // (the scores a crossing can raise); a slot is crossing while they lie
+    // in two directions or more. Both kept with the match sets.
     std::array<ThreatCounts, ThreatSlots> threats{};
     std::array<uint64_t, CrossingWords> crossing{};
     // Kept last, outside what the log restores: for each placing not yet
@@ -113,6 +125,7 @@ struct WindowChange {
 };
 constexpr int32_t WindowsPerCell = 24;  // at most: six positions in each of four directions
 constexpr int32_t MaxWindowChanges = WindowsPerCell;
+static_assert(WindowsPerCell / 4 < 8, "a direction's count of a slot never reaches its lane's top bit");
 
 // Per line, its cells' crossing threat slots laid out as the line's word
 // lays out their codes: a cell's CellOwn slot at the low bit of its code,
