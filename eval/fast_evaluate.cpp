@@ -212,14 +212,14 @@ BestScores raisesAfter(const WindowBoard& wb, const WindowChange* changes, int32
         for (const auto& [t, sign] : {std::pair{changes[c].before, -1}, std::pair{changes[c].after, 1}}) {
             const PackedTemplate& p = packedTemplates[t];
             if (!t || !combiningRank(p.rank)) continue;
-            const int32_t r = p.rank - FirstCombiningRank;
+            const int32_t r = p.rank - FirstCombiningRank, way = sign;  // a lambda may not name a binding
             forEachThreat(windowGeometry()[changes[c].window], p, [&](int32_t slot, int32_t d) {
                 if (s.touchEpoch[slot] != s.epoch) {
                     s.touchEpoch[slot] = s.epoch;
                     s.touchedAt[slot] = touched;
                     s.touched[touched++] = {slot, wb.threats[slot]};
                 }
-                s.touched[s.touchedAt[slot]].counts += threatUnit(d, r, sign);
+                s.touched[s.touchedAt[slot]].counts += threatUnit(d, r, way);
             });
         }
     BestScores raised = bestRaises(wb, s);
