@@ -23,7 +23,8 @@ export function createAnalysisPanel($, { analysis, game, notation, onJump }) {
     if (a.phase === 'cancelled') return a.note === 'the game changed' ? 'Stopped: the game changed under it.' : `Cancelled after ${a.done} of ${a.total} positions.`;
     if (whole && n) return `Analysed: ${n} move${n === 1 ? '' : 's'}${a.phase === 'done' ? `, ${a.total} searched in ${a.ms < 100 ? 'under 0.1' : (a.ms / 1000).toFixed(1)}\u00a0s` : ''}.`;
     if (!n) return 'No moves to analyse yet.';
-    return `Searches ${g.start.stones.length ? 'the set-up and ' : ''}the position after each of the ${n} moves, with ${turnLabel(g.turnMs)}; play goes on meanwhile.`;
+    const after = n === 1 ? 'the position after the move' : `the position after each of the ${n} moves`;
+    return `Searches ${g.start.stones.length ? 'the set-up and ' : ''}${after} the way the brain plays now — ${turnLabel(g.turnMs)}; play goes on meanwhile.`;
   }
 
   return {

@@ -57,7 +57,7 @@ async function pick(p, k, tap = false) {
 
 test('a 60-move game analysed to its end at Quick; the chart takes the review to a move', async () => {
   const p = await openGame(DESKTOP, `#first=you&time=5000&moves=${GAME_60}`, 60);
-  assert.match(await text(p, '#analysis-status'), /after each of the 60 moves, with Quick/);
+  assert.match(await text(p, '#analysis-status'), /after each of the 60 moves the way the brain plays now — Quick/);
   await p.click('#analyse');
   await p.waitForFunction(() => !document.getElementById('analysis-progress').hidden);
   assert.ok(await p.$eval('#hint', (b) => b.disabled), 'no hint while the analysis has its brain');
