@@ -43,8 +43,6 @@ inline int32_t threatSlot(int32_t cell, int32_t owner) { return cell * 2 + sideI
 // direction one count per rank from the best. No cell is a candidate of more
 // than six windows of one direction, so no count reaches a lane's top bit.
 using ThreatCounts = uint64_t;
-// How many candidates of combining rank r (0 for 70) direction d (less one) of a slot holds.
-inline int32_t threatCount(ThreatCounts t, int32_t d, int32_t r) { return static_cast<int32_t>(t >> (16 * d + 4 * r) & 0xf); }
 // Bit 15 of each direction's lane that holds any candidate.
 inline uint64_t threatLanes(ThreatCounts t) {
     constexpr uint64_t Low = 0x7fff7fff7fff7fffull;

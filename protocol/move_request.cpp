@@ -14,12 +14,6 @@ void report(GameState& game, const char* text, int32_t number) {
 
 std::string cellText(int32_t x, int32_t y) { return std::to_string(x) + "," + std::to_string(y); }
 
-// Under renju, whether the cell is forbidden to us as black.
-bool forbiddenToUs(const GameState& game, Move m) {
-    return game.rule == Rule::Renju && game.blackSide == CellOwn &&
-           renjuFoul(game.board, game.boardSize, m, CellOwn) != Foul::None;
-}
-
 bool playingAreaEmpty(const Board& board, int32_t size) {
     for (int32_t x = PlayFirst; x <= size; ++x)
         for (int32_t y = PlayFirst; y <= size; ++y)
@@ -91,7 +85,7 @@ std::string chooseMove(GameState& game, const std::vector<Candidate>& rootResult
     // would be an illegal move, so it is never chosen; nor is a foul.
     auto playable = [&](const Candidate& c) {
         return inPlayingArea(c.x, c.y, game.boardSize) && game.board.at(c.x, c.y) == CellEmpty &&
-               !forbiddenToUs(game, {c.x, c.y});
+               !forbiddenToMove(game, game.board, {c.x, c.y}, CellOwn);
     };
     int32_t best = -100000;
     for (int32_t i = 1; i <= count; ++i)
@@ -112,7 +106,7 @@ std::string chooseMove(GameState& game, const std::vector<Candidate>& rootResult
             for (int32_t y = PlayFirst; y <= game.boardSize; ++y)
                 if (game.board.at(x, y) == CellEmpty) {
                     empty.push_back({x, y});
-                    if (!forbiddenToUs(game, {x, y})) allowed.push_back({x, y});
+                    if (!forbiddenToMove(game, game.board, {x, y}, CellOwn)) allowed.push_back({x, y});
                 }
         if (empty.empty()) return "ERROR the board is full";
         if (!allowed.empty()) empty = allowed;

@@ -23,9 +23,28 @@ enum class Foul : int32_t { None, DoubleThree, DoubleFour, Overline };
 // cell m, or None when it may: an exact five is always allowed.
 Foul renjuFoul(const Board& board, int32_t size, Move m, int32_t black);
 
+// Whether side, to move in game, may not play m: only black, only under renju.
+inline bool forbiddenToMove(const GameState& game, const Board& board, Move m, int32_t side) {
+    return game.rule == Rule::Renju && side == game.blackSide &&
+           renjuFoul(board, game.boardSize, m, side) != Foul::None;
+}
+
 // "double three", "double four", "overline"; "" for None.
 std::string_view foulName(Foul foul);
 
 // The first player is black: the side to move is black when both sides have
 // as many stones on the board.
 bool ownIsBlack(const Board& board, int32_t size);
+
+// A front's own position, cells[y * size + x] 0 for empty or a colour, on a
+// brain board with the stones of colour own as CellOwn.
+template <typename Cell>
+Board boardOfColours(const Cell* cells, int32_t size, int32_t own) {
+    Board board{};
+    resetBoard(board, size);
+    for (int32_t y = 0; y < size; ++y)
+        for (int32_t x = 0; x < size; ++x)
+            if (const int32_t c = cells[y * size + x])
+                board.set(x + PlayFirst, y + PlayFirst, c == own ? CellOwn : CellOpponent);
+    return board;
+}

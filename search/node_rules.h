@@ -26,12 +26,6 @@ inline bool winsUnderRule(const GameState& game, const Board& board, Move move, 
     return winsAt(board, game.boardSize, move, side, side == game.blackSide, game.rule);
 }
 
-// Whether side, to move, may not play m: only black, only under renju.
-inline bool forbiddenToMove(const GameState& game, const Board& board, Move m, int32_t side) {
-    return game.rule == Rule::Renju && side == game.blackSide &&
-           renjuFoul(board, game.boardSize, m, side) != Foul::None;
-}
-
 // The root never lists a move its side may not play: the forbidden entries
 // of list's first n go, in order, and the count left is returned.
 int32_t dropForbidden(const GameState& game, const Board& board, CandidateList& list, int32_t n, int32_t side);

@@ -7,16 +7,7 @@ namespace {
 const RuleChoice choices[] = {{"freestyle", 0}, {"standard", 1}, {"renju", 4}, {"caro", 8}, {"caro-exact", 9}};
 
 // In the brain's cell codes, black as CellOwn.
-Board brainBoard(const JudgedBoard& b) {
-    Board board{};
-    resetBoard(board, b.size);
-    for (int x = 0; x < b.size; ++x)
-        for (int y = 0; y < b.size; ++y) {
-            const int s = b.cells[static_cast<size_t>(y * b.size + x)];
-            if (s != 0) board.set(x + PlayFirst, y + PlayFirst, s == 1 ? CellOwn : CellOpponent);
-        }
-    return board;
-}
+Board brainBoard(const JudgedBoard& b) { return boardOfColours(b.cells.data(), b.size, 1); }
 
 }  // namespace
 

@@ -17,16 +17,7 @@ uint8_t fouls[MaxBoardSize * MaxBoardSize];
 char foulText[32];
 
 // The page's cells on a brain board, with colour `own` as CellOwn.
-Board boardOf(int32_t size, int32_t own) {
-    Board board{};
-    resetBoard(board, size);
-    for (int32_t y = 0; y < size; ++y)
-        for (int32_t x = 0; x < size; ++x) {
-            const int32_t c = cells[y * size + x];
-            if (c) board.set(x + PlayFirst, y + PlayFirst, c == own ? CellOwn : CellOpponent);
-        }
-    return board;
-}
+Board boardOf(int32_t size, int32_t own) { return boardOfColours(cells, size, own); }
 
 }  // namespace
 
