@@ -51,13 +51,13 @@ export function createAnalysisPanel($, { analysis, game, notation, onJump }) {
       // Before an analysis there is nothing to draw, not even a game's last five.
       const idle = a.phase === 'idle';
       const scores = idle ? [] : g.moves.map((_, i) => scoreAfter(g, a.results, i + 1));
-      marks = idle ? [] : analysisMarks(g, a.results);
+      marks = idle ? [] : analysisMarks(g, a.results, scores);
       chart.render({ scores, marks, shown, colour: (i) => colourName(colourAt(i, g.start)), label: (i) => `${say.side(i)} ${say.cell(g.moves[i])}` });
-      $('score-chart').toggleAttribute('hidden', a.phase === 'idle'); // an SVG element has no .hidden
+      $('score-chart').toggleAttribute('hidden', idle); // an SVG element has no .hidden
       const on = $('analysis-shown');
-      on.hidden = a.phase === 'idle' || shown === 0;
+      on.hidden = idle || shown === 0;
       on.textContent = on.hidden ? '' : `On the board: ${describeScore(g.moves, shown, scores[shown - 1], say)}`;
-      $('analysis-key').hidden = $('analysis-legend').hidden = a.phase === 'idle';
+      $('analysis-key').hidden = $('analysis-legend').hidden = idle;
 
       const said = describeMarks(g.moves, marks, say);
       const list = $('analysis-marks');
@@ -73,7 +73,7 @@ export function createAnalysisPanel($, { analysis, game, notation, onJump }) {
         return li;
       }));
       list.hidden = said.length === 0;
-      $('analysis-none').hidden = !(whole && a.phase !== 'idle' && said.length === 0);
+      $('analysis-none').hidden = !(whole && !idle && said.length === 0);
     },
     // Tags move `i`'s entry in the move list with what the analysis marked on it.
     markMove(li, i) {

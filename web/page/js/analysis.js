@@ -5,7 +5,7 @@
 // brain's replies, and a set-up game's moves are numbered from the set-up, whose own
 // position is searched too.
 import { greeting, brainRequest, readMoveReply } from './protocol.js';
-import { EMPTY_START, cellsOf, cellIndex, colourAt, colourName, winningLines, foulOf, replay } from './game.js';
+import { EMPTY_START, cellsOf, cellIndex, colourAt, colourName, winningLines, replay, startKey } from './game.js';
 import { cellName } from './notation.js';
 import { parseReport, WIN_FROM, CUT_SHORT } from './report.js';
 
@@ -22,15 +22,14 @@ export function naming({ size, start = EMPTY_START, names = null }, notation = '
   };
 }
 
-const ruleOf = (g) => g.rule || 'freestyle';
+const ruleIdOf = (g) => g.rule || 'freestyle';
 const startOf = (g) => g.start || EMPTY_START;
-const stonesKey = (start) => `${start.first}:${start.stones.map((s) => `${s.x},${s.y},${s.colour}`).join(';')}`;
 // The same position to start from, judged the same way; and the same searches of it.
-const positionKey = (g) => `${g.size}|${ruleOf(g)}|${stonesKey(startOf(g))}`;
+const positionKey = (g) => `${g.size}|${ruleIdOf(g)}|${startKey(startOf(g))}`;
 const runKey = (g) => `${positionKey(g)}|${g.turnMs}`;
 const sameCell = (m, n) => m.x === n.x && m.y === n.y;
 const isPrefix = (a, b) => a.length <= b.length && a.every((m, i) => sameCell(m, b[i]));
-const ended = (g) => replay(g.moves, { size: g.size, rule: ruleOf(g), start: startOf(g) }).result;
+const ended = (g) => replay(g.moves, { size: g.size, rule: ruleIdOf(g), start: startOf(g) }).result;
 
 // What the search of the position after the first `k` moves says, from the side to move
 // there: its move, its score (null when the brain answered without a search, from its
@@ -42,18 +41,16 @@ const ended = (g) => replay(g.moves, { size: g.size, rule: ruleOf(g), start: sta
 export function readSearch(game, k, reply, messages) {
   const { size } = game;
   const cells = cellsOf(game.moves.slice(0, k), size, startOf(game));
-  const check = readMoveReply(reply, cells, size);
+  const colour = colourAt(k, startOf(game));
+  const check = readMoveReply(reply, cells, size, { colour, rule: ruleIdOf(game) });
   if (check.problem) return { problem: check.problem };
   const { move } = check;
-  const colour = colourAt(k, startOf(game));
-  const foul = foulOf(cells, move.x, move.y, colour, size, ruleOf(game));
-  if (foul) return { problem: `the move ${move.x},${move.y} is forbidden to black under renju (${foul})` };
   const report = parseReport(messages);
   const best = report.candidates.length ? Math.max(...report.candidates.map((c) => c.score)) : null;
   const score = best === null || best === CUT_SHORT ? null : best;
   cells[cellIndex(move.x, move.y, size)] = colour;
   // A five at once is played without a search, so its score is the plain evaluation.
-  const five = winningLines(cells, move.x, move.y, size, ruleOf(game)).length > 0;
+  const five = winningLines(cells, move.x, move.y, size, ruleIdOf(game)).length > 0;
   const outcome = five || (score !== null && score >= WIN_FROM) ? 'win' : score !== null && score <= -WIN_FROM ? 'loss' : null;
   return { move, score, outcome, lone: report.candidates.length === 1 };
 }
@@ -111,12 +108,13 @@ function lostBefore(results, k) {
 // `gaveWin`: after the move the brain finds a forced win for the other side, and nothing
 // says the side that moved was lost already; `missedWin`: before the move the brain found a
 // win for the side to move, the move is not the one it found, and after it the win is gone.
-export function analysisMarks(game, results) {
+// `scores`: scoreAfter of each move, when the caller has them already.
+export function analysisMarks(game, results, scores = game.moves.map((_, i) => scoreAfter(game, results, i + 1))) {
   const { moves } = game;
   return moves.map((m, i) => {
     const k = i + 1;
     const before = results[k - 1];
-    const gaveWin = scoreAfter(game, results, k).kind === 'loss' && !lostBefore(results, k);
+    const gaveWin = scores[i].kind === 'loss' && !lostBefore(results, k);
     const missedWin = Boolean(before && before.outcome === 'win' && !sameCell(before.move, m) && winGone(moves, results, k));
     return { gaveWin, missedWin, winningMove: missedWin ? before.move : null };
   });
@@ -192,7 +190,7 @@ export function createAnalysis({ lend, giveBack, now, onChange = () => {} }) {
   // Analyses `game` ({ moves, size, turnMs, rule, start }), each position searched with its turn time.
   function start(game) {
     if (a.phase === 'running') return;
-    const g = { moves: game.moves.map(({ x, y }) => ({ x, y })), size: game.size, turnMs: game.turnMs, rule: ruleOf(game), start: startOf(game) };
+    const g = { moves: game.moves.map(({ x, y }) => ({ x, y })), size: game.size, turnMs: game.turnMs, rule: ruleIdOf(game), start: startOf(game) };
     const results = runKey(a) === runKey(g) && isPrefix(a.moves, g.moves) ? a.results : [];
     const queue = positionsToSearch(g).filter((k) => !results[k]);
     Object.assign(a, { phase: 'running', ...g, results, queue, total: queue.length, done: 0, startedAt: now(), ms: null, note: null });

@@ -90,9 +90,7 @@ export function createController({ spawn, now, onChange = () => {}, nameCell = (
     st.thinking = null;
     const elapsed = Math.round(ev.at - ev.sentAt);
     const report = parseReport(ev.messages);
-    const check = readMoveReply(ev.reply, st.cells, st.size);
-    const foul = check.move && foulOf(st.cells, check.move.x, check.move.y, colourToMove(), st.size, st.rule);
-    if (foul) check.problem = `the move ${check.move.x},${check.move.y} is forbidden to black under renju (${foul})`;
+    const check = readMoveReply(ev.reply, st.cells, st.size, { colour: colourToMove(), rule: st.rule });
     if (check.problem) {
       halt('illegal', `The brain's reply was refused: ${check.problem}. The game is paused: undo, ask again, or start a new game.`);
       return;
@@ -224,5 +222,5 @@ export function createController({ spawn, now, onChange = () => {}, nameCell = (
   session = createSession({ spawn, now, onEvent });
   st.session = session;
   greetBrain();
-  return { state: st, begin, play, undo, canUndo, playOnFrom, retry, setTurnMs, brainToMove, colourToMove };
+  return { state: st, begin, play, undo, canUndo, playOnFrom, retry, setTurnMs, brainToMove };
 }

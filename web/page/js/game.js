@@ -27,6 +27,10 @@ export const isBrainMove = (index, brainFirst) => (index % 2 === 0) === brainFir
 // The colour of move `index` after `start`: BLACK or WHITE.
 export const colourAt = (index, start = EMPTY_START) => ((start.first - 1 + index) % 2) + 1;
 export const colourName = (colour) => (colour === BLACK ? 'black' : 'white');
+// The brain's colour in a game it plays: the colour of its first move.
+export const brainColourOf = ({ brainFirst, start = EMPTY_START }) => colourAt(brainFirst ? 0 : 1, start);
+// A starting position as a key: the side to move and every stone with its colour.
+export const startKey = (start = EMPTY_START) => `${start.first}:${start.stones.map((s) => `${s.x},${s.y},${s.colour}`).join(';')}`;
 
 // Cell contents: 0 empty, BLACK or WHITE.
 export function cellsOf(moves, size = SIZE, start = EMPTY_START) {

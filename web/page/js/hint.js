@@ -2,7 +2,7 @@
 // side to move in a position (the person's, or either person's when two play). It plays
 // nothing; the page shows the move.
 import { greeting, brainRequest, readMoveReply } from './protocol.js';
-import { EMPTY_START, cellsOf, colourAt, foulOf } from './game.js';
+import { EMPTY_START, cellsOf, colourAt } from './game.js';
 import { createSession } from './session.js';
 
 export function createHint({ spawn, now, onChange = () => {} }) {
@@ -21,9 +21,7 @@ export function createHint({ spawn, now, onChange = () => {} }) {
       asked = null;
     } else if (ev.type === 'reply' && ev.kind === 'move' && asked) {
       const cells = cellsOf(asked.moves, asked.size, asked.start);
-      const check = readMoveReply(ev.reply, cells, asked.size);
-      const foul = check.move && foulOf(cells, check.move.x, check.move.y, colourAt(asked.moves.length, asked.start), asked.size, asked.rule);
-      if (foul) check.problem = `the brain's move ${check.move.x},${check.move.y} is forbidden to black under renju (${foul})`;
+      const check = readMoveReply(ev.reply, cells, asked.size, { colour: colourAt(asked.moves.length, asked.start), rule: asked.rule });
       Object.assign(h, !check.problem ? { phase: 'shown', move: check.move, problem: null }
         : { phase: 'failed', move: null, problem: check.problem });
       asked = null;

@@ -3,7 +3,7 @@ import { createController } from './controller.js';
 import { createBoardView } from './board-view.js';
 import { encodeGame, decodeGame } from './share.js';
 import { rankCandidates, SCORE_MEANS, SCORE_LEGEND } from './report.js';
-import { cellsOf, isBrainMove, colourAt, colourName, EMPTY_START, BLACK, WHITE } from './game.js';
+import { cellsOf, isBrainMove, colourAt, colourName, brainColourOf, EMPTY_START, BLACK, WHITE } from './game.js';
 import { RULE_SETS, DISPLAY_SAYS, ruleSetOf, turnLabel } from './settings.js';
 import { RULES, ruleOf, loadRules, renjuFouls } from './rules.js';
 import { cellName } from './notation.js';
@@ -80,13 +80,12 @@ function queueRender() {
 
 const who = (m) => (m.brain ? 'brain' : st.brainOff ? 'person' : 'you');
 const colourOf = (index) => colourName(colourAt(index, st.start));
-// The brain's colour in this game (when it plays): the colour of its first move.
-const brainColour = () => colourAt(st.brainFirst ? 0 : 1, st.start);
+const brainColour = () => brainColourOf(st);
 // The colour a click plays: the side to move, in the position shown.
 const yourColour = (shown = st.moves.length) => colourOf(shown);
 const yourTurn = () => st.phase === 'you' && !controller.brainToMove();
 // The position as the hint is asked and keyed.
-const position = () => ({ moves: st.moves, brainFirst: st.brainFirst, size: st.size, turnMs: st.turnMs, rule: st.rule, start: st.start });
+const position = () => ({ moves: st.moves, size: st.size, turnMs: st.turnMs, rule: st.rule, start: st.start });
 // The stones on the board after `moves`: the set-up's, then the moves, numbered.
 const stonesOf = (moves) => [...st.start.stones, ...moves.map((m, i) => ({ x: m.x, y: m.y, colour: colourAt(i, st.start), n: i + 1 }))];
 const playerName = (colour) => (st.names ? st.names[colour === BLACK ? 0 : 1] : '');

@@ -1,11 +1,13 @@
 // The page's remembered choices (theme, sound, notation), kept in the browser's storage.
 // A browser that refuses storage gets the defaults each time.
+import { NOTATIONS } from './notation.js';
+
 const PREFIX = 'quintet.';
 
-export const PREFS = {
+const PREFS = {
   theme: { values: ['system', 'light', 'dark'], fallback: 'system' },
   sound: { values: ['on', 'off'], fallback: 'on' },
-  notation: { values: ['letters', 'protocol'], fallback: 'letters' },
+  notation: { values: NOTATIONS, fallback: 'letters' },
 };
 
 export function loadPref(storage, key) {

@@ -1,5 +1,5 @@
 // The lines the page sends to the brain and the way it reads the brain's move replies.
-import { SIZE, EMPTY_START, onBoard, cellIndex, isBrainMove, colourAt } from './game.js';
+import { SIZE, EMPTY_START, onBoard, cellIndex, isBrainMove, brainColourOf, foulOf } from './game.js';
 import { ruleOf } from './rules.js';
 
 export const startLine = (size = SIZE) => `START ${size}`;
@@ -28,7 +28,7 @@ export function brainRequest({ moves, brainFirst, brainKnows, size = SIZE, start
   if (n === 0 && !setUp) return [...lines, 'BEGIN'];
   const last = moves[n - 1];
   if (known === n - 1 && (known > 0 || !setUp)) return [...lines, `TURN ${last.x},${last.y}`];
-  const brainColour = colourAt(brainFirst ? 0 : 1, start);
+  const brainColour = brainColourOf({ brainFirst, start });
   lines.push('BOARD');
   for (const s of start.stones) lines.push(`${s.x},${s.y},${s.colour === brainColour ? 1 : 2}`);
   moves.forEach((m, i) => lines.push(`${m.x},${m.y},${isBrainMove(i, brainFirst) ? 1 : 2}`));
@@ -38,13 +38,16 @@ export function brainRequest({ moves, brainFirst, brainKnows, size = SIZE, start
 
 // Reads a reply to a move request against the position it was asked in:
 // { move } when it is a legal move, { problem } saying what is wrong otherwise.
-export function readMoveReply(reply, cells, size = SIZE) {
+export function readMoveReply(reply, cells, size = SIZE, { colour, rule } = {}) {
   if (/^ERROR\b/.test(reply)) return { problem: `the brain reported an error: ${reply}` };
   const m = /^\s*(\d{1,9})\s*,\s*(\d{1,9})\s*$/.exec(reply);
   if (!m) return { problem: `the reply "${reply}" is not a move` };
   const x = Number(m[1]), y = Number(m[2]);
   if (!onBoard(x, y, size)) return { problem: `the move ${x},${y} is off the board` };
   if (cells[cellIndex(x, y, size)]) return { problem: `the move ${x},${y} is on a taken cell` };
+  // Given the colour that moves and the rule, a foul is no move either.
+  const foul = colour && foulOf(cells, x, y, colour, size, rule);
+  if (foul) return { problem: `the move ${x},${y} is forbidden to black under renju (${foul})` };
   return { move: { x, y } };
 }
 

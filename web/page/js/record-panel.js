@@ -2,7 +2,7 @@
 // record or a move list. A bad one is named, and the game stays as it is.
 import { readGame, writeRecord, writeMoveList, brainFirstByNames } from './record.js';
 import { asGame } from './setup.js';
-import { colourAt, BLACK } from './game.js';
+import { brainColourOf, BLACK } from './game.js';
 import { copyText } from './clipboard.js';
 
 // `game()`: the controller's state; `load({ brainFirst, size, moves, names })` starts the
@@ -12,7 +12,7 @@ export function createRecordPanel($, { game, load }) {
   function names(g) {
     if (g.names) return g.names;
     if (g.brainOff) return ['Black', 'White'];
-    const brainBlack = colourAt(g.brainFirst ? 0 : 1, g.start) === BLACK;
+    const brainBlack = brainColourOf(g) === BLACK;
     return brainBlack ? ['quintet', 'You'] : ['You', 'quintet'];
   }
   const problem = (text) => {

@@ -3,7 +3,8 @@
 // The size is left out for 20, so a link without one is a 20 x 20 game; the rule for
 // freestyle, so a link without one is freestyle. brain=off: two people play. A set-up
 // position is its stones, black=...&white=..., and next=black|white, the side to move.
-import { SIZE, BOARD_SIZES, EMPTY_START, BLACK, WHITE } from './game.js';
+import { SIZE, BOARD_SIZES, EMPTY_START, BLACK, WHITE, colourName } from './game.js';
+import { sideToMove } from './setup.js';
 import { RULES, DEFAULT_RULE } from './rules.js';
 
 export const DEFAULT_TURN_MS = 5000;
@@ -21,7 +22,7 @@ export function encodeGame({ brainFirst, brainOff = false, turnMs, size = SIZE, 
     for (const [key, colour] of [['black', BLACK], ['white', WHITE]]) {
       parts.push(`${key}=${cellList(start.stones.filter((s) => s.colour === colour))}`);
     }
-    parts.push(`next=${start.first === BLACK ? 'black' : 'white'}`);
+    parts.push(`next=${colourName(start.first)}`);
   }
   if (moves.length) parts.push(`moves=${cellList(moves)}`);
   return `#${parts.join('&')}`;
@@ -84,10 +85,8 @@ export function decodeGame(hash) {
     }
   }
   if (setup.black.length || setup.white.length) {
-    game.start = {
-      stones: [...setup.black.map((c) => ({ ...c, colour: BLACK })), ...setup.white.map((c) => ({ ...c, colour: WHITE }))],
-      first: (setup.next ?? (setup.black.length > setup.white.length ? 'white' : 'black')) === 'black' ? BLACK : WHITE,
-    };
+    const stones = [...setup.black.map((c) => ({ ...c, colour: BLACK })), ...setup.white.map((c) => ({ ...c, colour: WHITE }))];
+    game.start = { stones, first: setup.next ? (setup.next === 'black' ? BLACK : WHITE) : sideToMove(stones) };
   }
   game.error = problems.length ? problems.join('; ') : null;
   return game;

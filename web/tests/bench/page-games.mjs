@@ -14,14 +14,8 @@ import { RULE_SETS } from '../../page/js/settings.js';
 import { createHint } from '../../page/js/hint.js';
 import { centre } from '../../page/js/game.js';
 import { scriptedMove } from './scripted-player.js';
-import { loadRules } from '../../page/js/rules.js';
-import fs from 'node:fs';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-
 // The page judges the games with the brain's own rules, as built into the site.
-const site = process.env.SITE_DIR || path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../../build-web/site');
-await loadRules(fs.readFileSync(path.join(site, 'rules.wasm')));
+import '../page/load-rules.js';
 
 const argv = process.argv.slice(2);
 if (!argv.length) {

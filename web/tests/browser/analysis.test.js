@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { assertRepliesSound } from './exchange.js';
-import { startBrowser, exchange } from './chromium.js';
+import { startBrowser, exchange, shownText, stonesShownAre } from './chromium.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../../..');
@@ -33,8 +33,8 @@ before(async () => {
 after(async () => { await chrome?.close(); });
 
 const analysis = (p) => p.evaluate(() => ({ ...window.quintet.analysis, results: undefined }));
-const text = (p, sel) => p.$eval(sel, (e) => (e.hidden ? '' : e.textContent));
-const stonesShown = (p, n) => p.waitForFunction((k) => document.querySelectorAll('.stones circle').length === k, {}, n);
+const text = shownText;
+const stonesShown = stonesShownAre;
 const reviewAt = (p) => p.$eval('#review-at', (e) => e.textContent);
 const analysed = (p, timeout = 240000) => p.waitForFunction(() => window.quintet.analysis.phase === 'done', { timeout, polling: 100 });
 

@@ -53,6 +53,10 @@ export async function startBrowser(site) {
 export const phase = (p) => p.$eval('#status', (e) => e.dataset.phase);
 export const statusText = (p) => p.$eval('#status-text', (e) => e.textContent);
 export const stones = (p) => p.$$eval('.stones circle', (cs) => cs.map((c) => `${c.dataset.x},${c.dataset.y}`));
+// An element's text, '' while it is hidden.
+export const shownText = (p, sel) => p.$eval(sel, (e) => (e.hidden ? '' : e.textContent));
+// Waits for the board to show n stones.
+export const stonesShownAre = (p, n) => p.waitForFunction((k) => document.querySelectorAll('.stones circle').length === k, {}, n);
 export const movesListed = (p) => p.$$eval('#moves li', (ls) => ls.map((l) => `${l.dataset.x},${l.dataset.y},${l.dataset.by}`));
 export const listedCount = (p, n) => p.waitForFunction((k) => document.querySelectorAll('#moves li').length === k, {}, n);
 export const click = (p, x, y) => p.click(`.hits rect[data-x="${x}"][data-y="${y}"]`);

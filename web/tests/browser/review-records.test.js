@@ -9,7 +9,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { assertRepliesSound } from './exchange.js';
-import { startBrowser, phase, stones, movesListed, listedCount, click, exchange, sentSince } from './chromium.js';
+import { startBrowser, phase, stones, movesListed, listedCount, click, exchange, sentSince, shownText, stonesShownAre } from './chromium.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../../..');
@@ -39,8 +39,8 @@ const open = (hash) => chrome.open(page, hash);
 const waitPhase = (...phases) => page.waitForFunction((ps) => ps.includes(document.getElementById('status').dataset.phase),
   { timeout: 20000 }, phases);
 // The page draws on the next animation frame: waits for it to show `n` stones.
-const stonesShown = (n) => page.waitForFunction((k) => document.querySelectorAll('.stones circle').length === k, {}, n);
-const text = (sel) => page.$eval(sel, (e) => (e.hidden ? '' : e.textContent));
+const stonesShown = (n) => stonesShownAre(page, n);
+const text = (sel) => shownText(page, sel);
 // Whether the element is drawn at all: a style rule can show what has the hidden attribute.
 const shown = (sel) => page.$eval(sel, (e) => e.checkVisibility());
 

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { startBrowser, phase, statusText, stones, click as clickCell } from './chromium.js';
+import { startBrowser, phase, statusText, stones, click as clickCell, shownText } from './chromium.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../../..');
@@ -25,7 +25,7 @@ async function click(p, x, y) {
   await clickCell(p, x, y);
   await p.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 }
-const text = (p, sel) => p.$eval(sel, (e) => (e.hidden ? '' : e.textContent));
+const text = shownText;
 const inView = (p, sel) => p.$eval(sel, (e) => {
   const r = e.getBoundingClientRect();
   return !e.hidden && r.height > 0 && r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth;
