@@ -2,7 +2,7 @@
 // side to move in a position (the person's, or either person's when two play). It plays
 // nothing; the page shows the move.
 import { greeting, brainRequest, readMoveReply } from './protocol.js';
-import { EMPTY_START, cellsOf, colourAt } from './game.js';
+import { EMPTY_START, cellsOf, colourAt, startKey } from './game.js';
 import { createSession } from './session.js';
 
 export function createHint({ spawn, now, onChange = () => {} }) {
@@ -12,7 +12,7 @@ export function createHint({ spawn, now, onChange = () => {} }) {
   let borrower = null; // the analysis, while it has this brain
 
   const keyOf = ({ moves, size, turnMs, rule = 'freestyle', start = EMPTY_START }) =>
-    `${size}|${turnMs}|${rule}|${start.first}|${[...start.stones, ...moves].map((m) => `${m.x},${m.y}`).join(';')}`;
+    `${size}|${turnMs}|${rule}|${startKey(start)}|${moves.map((m) => `${m.x},${m.y}`).join(';')}`;
 
   function onEvent(ev) {
     if (borrower) { borrower(ev); return; }

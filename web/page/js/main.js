@@ -10,6 +10,7 @@ import { cellName } from './notation.js';
 import { loadPref, savePref } from './prefs.js';
 import { playStoneSound } from './sound.js';
 import { createSetupEditor } from './setup-editor.js';
+import { playProblem } from './setup.js';
 import { shownCount, stepView, brainMoveShown, playOnFrom } from './review.js';
 import { createRecordPanel } from './record-panel.js';
 import { createScorePanel } from './score-panel.js';
@@ -90,12 +91,13 @@ const position = () => ({ moves: st.moves, size: st.size, turnMs: st.turnMs, rul
 const stonesOf = (moves) => [...st.start.stones, ...moves.map((m, i) => ({ x: m.x, y: m.y, colour: colourAt(i, st.start), n: i + 1 }))];
 const playerName = (colour) => (st.names ? st.names[colour === BLACK ? 0 : 1] : '');
 const capital = (t) => t[0].toUpperCase() + t.slice(1);
+const movesText = (n) => `${n} move${n === 1 ? '' : 's'}`;
 
 // The live region says where the brain played, for those who cannot see the board; in
 // review it names the move shown.
 function statusText(shown) {
   if (view !== null) {
-    if (shown === 0) return `Start of the game, ${st.moves.length} moves: ${colourOf(0)} to move.`;
+    if (shown === 0) return `Start of the game, ${movesText(st.moves.length)}: ${colourOf(0)} to move.`;
     const m = st.moves[shown - 1];
     return `Move ${shown} of ${st.moves.length}: ${colourOf(shown - 1)} ${name(m.x, m.y)}`;
   }
@@ -300,6 +302,8 @@ function render() {
   // Only a game against the brain counts in the running score.
   const over = st.phase === 'over';
   scorePanel.render(over && !st.brainOff ? (st.result.draw ? 'draw' : st.result.by) : null, live, over);
+  // With the brain off there are no colours of its to swap.
+  $('rematch-swap').hidden = st.brainOff;
   renderLog();
   $('undo').disabled = !controller.canUndo();
   const first = chosenFirst ?? players();
@@ -341,11 +345,11 @@ function addTurnOption(ms) {
 const players = () => (st.brainOff ? 'none' : st.brainFirst ? 'brain' : 'you');
 const playersOf = (p) => ({ brainFirst: p === 'brain', brainOff: p === 'none' });
 
-// Before the person has moved, new players start the game over at once; later they wait
-// for the next new game.
+// Before the person has moved, new players start the game over at once, from the same
+// position; later they wait for the next new game.
 function chooseFirst(p) {
   chosenFirst = p;
-  if (p !== players() && !st.moves.some((m) => !m.brain)) newGame();
+  if (p !== players() && !st.moves.some((m) => !m.brain)) startGame({ start: st.start });
   else queueRender();
 }
 
@@ -371,12 +375,21 @@ function renderRecordAbout() {
   if ($('record-about').textContent !== text) $('record-about').textContent = text;
 }
 
-// A new rule is a new game, once the person agrees to drop one in progress.
+// Whether the game on the board may give way to a new one: asked first when the person
+// has moved in it, or when a set-up position would be lost.
+function mayDrop(question, keepsSetUp = false) {
+  const playing = st.phase !== 'over' && (st.moves.some((m) => !m.brain) || (st.start.stones.length > 0 && !keepsSetUp));
+  if (!playing || window.confirm(`${question} This game is dropped.`)) return true;
+  queueRender();
+  return false;
+}
+
+// A new rule is a new game, from the same set-up position when the rule lets it be played.
 function chooseRule(rule) {
   if (rule === st.rule) return;
-  const playing = st.phase !== 'over' && st.moves.some((m) => !m.brain);
-  if (playing && !window.confirm(`Start a new game under the ${ruleOf(rule).label} rule? This game is dropped.`)) { queueRender(); return; }
-  startGame({ rule });
+  const keep = st.start.stones.length > 0 && !playProblem(st.start, st.size, rule);
+  if (!mayDrop(`Start a new game under the ${ruleOf(rule).label} rule?`, keep)) return;
+  startGame({ rule, ...(keep ? { start: st.start } : {}) });
 }
 
 function undo() {
@@ -388,7 +401,7 @@ function renderReview(shown, n) {
   const live = view === null;
   $('review-first').disabled = $('review-back').disabled = shown === 0;
   $('review-forward').disabled = $('review-last').disabled = live;
-  $('review-at').textContent = n === 0 ? 'No moves yet' : shown === 0 ? `Start of the game (${n} moves)`
+  $('review-at').textContent = n === 0 ? 'No moves yet' : shown === 0 ? `Start of the game (${movesText(n)})`
     : `Move ${shown} of ${n}${live ? '' : ' (reviewing)'}`;
   $('play-on').hidden = live;
   $('hint').disabled = !(live && yourTurn()) || hint.state.phase === 'thinking' || setup.editing() || analysisPanel.busy();
@@ -446,9 +459,7 @@ function onPlay(x, y) {
 
 function chooseSize(size) {
   if (size === st.size) return;
-  const playing = st.phase !== 'over' && st.moves.some((m) => !m.brain);
-  if (playing && !window.confirm(`Start a new game on a ${size} x ${size} board? This game is dropped.`)) { queueRender(); return; }
-  startGame({ size });
+  if (mayDrop(`Start a new game on a ${size} x ${size} board?`)) startGame({ size });
 }
 
 // The tab bar scrolls to its panel, leaving the address to the game.

@@ -1,6 +1,6 @@
 // The set-up editor's panel: while it is open a click on the board places or removes a
 // stone; it says who is to move and which side the brain plays, and starts the game there.
-import { BLACK, WHITE } from './game.js';
+import { BLACK, WHITE, brainColourOf, colourName } from './game.js';
 import { editStones, sideToMove, playProblem } from './setup.js';
 
 // `shown()`: the position on the board ({ stones, first }), where editing starts; `game()`:
@@ -16,7 +16,7 @@ export function createSetupEditor($, { shown, game, play, changed }) {
     stones = s.stones.map(({ x, y, colour }) => ({ x, y, colour }));
     $(s.first === BLACK ? 'setup-next-black' : 'setup-next-white').checked = true;
     const g = game();
-    const brain = g.brainOff ? 'none' : (s.first === BLACK) === g.brainFirst ? 'black' : 'white';
+    const brain = g.brainOff ? 'none' : colourName(brainColourOf(g));
     $(`setup-brain-${brain}`).checked = true;
     $('setup-problem').hidden = true;
     $('setup-panel').hidden = false;

@@ -74,6 +74,34 @@ for (const screen of [{ width: 1280, height: 800, name: 'desktop' }, { width: 39
   });
 }
 
+test('a set-up position outlives a change of players or rule before the person moves; the editor names the brain\'s colour', async () => {
+  const p = await chrome.newPage();
+  await chrome.open(p, '#time=200');
+  await p.waitForFunction(() => document.getElementById('brain-name').textContent.includes('quintet'));
+  await p.click('#setup-start');
+  await click(p, 9, 9);
+  await p.click('label[for="setup-white"]');
+  await click(p, 10, 10);
+  await p.click('label[for="setup-next-black"]');
+  await p.click('label[for="setup-brain-white"]');
+  await p.click('#setup-play');
+  await p.waitForFunction(() => /black=9,9&white=10,10/.test(location.hash));
+  // Brain first: it plays black from the same position.
+  await p.click('label[for="first-brain"]');
+  await p.waitForFunction(() => document.querySelectorAll('#moves li').length === 1, { timeout: 15000 });
+  assert.match(await p.evaluate(() => location.hash), /black=9,9&white=10,10/);
+  assert.equal((await stones(p)).length, 3);
+  // Another rule under which the position can be played: the same position again, no question.
+  await p.select('#rule', 'standard');
+  await p.waitForFunction(() => /rule=standard/.test(location.hash) && /black=9,9&white=10,10/.test(location.hash));
+  // After the brain's move white is to move, and the brain still plays black.
+  await p.waitForFunction(() => document.querySelectorAll('#moves li').length === 1, { timeout: 15000 });
+  await p.click('#setup-start');
+  assert.equal(await p.$eval('#setup-next-white', (e) => e.checked), true, 'white to move');
+  assert.equal(await p.$eval('#setup-brain-black', (e) => e.checked), true, 'the brain plays black');
+  await p.close();
+});
+
 test('two people on one device: either side clicks, the win is theirs and the score stays', async () => {
   const p = await chrome.newPage({ width: 390, height: 844, deviceScaleFactor: 2 });
   await chrome.open(p, '#brain=off&size=15');
@@ -87,6 +115,7 @@ test('two people on one device: either side clicks, the win is theirs and the sc
   await p.waitForFunction(() => document.getElementById('status').dataset.phase === 'over');
   assert.equal(await statusText(p), 'Black wins: five in a row.');
   assert.equal(await text(p, '#score'), score, 'a game between two people leaves the score alone');
+  assert.equal(await p.$eval('#rematch-swap', (b) => b.hidden), true, 'no brain, no colours of its to swap');
   await p.click('#review-back');
   await p.waitForFunction(() => document.getElementById('status-text').textContent === 'Move 8 of 9: white g7');
   await p.screenshot({ path: path.join(shots, 'two-people-phone.png') });

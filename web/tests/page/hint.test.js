@@ -54,3 +54,10 @@ test('under renju a hint on a cell forbidden to black is not shown', () => {
   assert.equal(h.state.phase, 'failed');
   assert.match(h.state.problem, /7,5 is forbidden to black under renju \(double three\)/);
 });
+
+test('two set-ups with the same cells and the colours swapped are two positions to the hint', () => {
+  const h = createHint({ spawn: fakeBrain().spawn, now: () => 0 });
+  const setUp = (a, b) => position([], { start: { first: 1, stones: [{ x: 5, y: 5, colour: a }, { x: 6, y: 6, colour: b }] } });
+  assert.notEqual(h.keyOf(setUp(1, 2)), h.keyOf(setUp(2, 1)));
+  assert.equal(h.keyOf(setUp(1, 2)), h.keyOf(setUp(1, 2)));
+});
