@@ -150,7 +150,16 @@ int32_t partition(CandidateSort& cs, int32_t lo, int32_t hi) {
     }
 }
 
-// The partitions of a segment of known shape whose pivot is one of the zone's
+// The layout of a segment from position 1 that the partitions of a counted
+// pivot keep: position 1, then the named records up to bigEnd (all above the
+// counted keys), then up to zoneEnd the records of key zoneKey but for at
+// most one named record at stray (0 for none), then records of lower keys.
+struct SegmentShape {
+    bool loNamed = false;
+    int32_t bigEnd = 0, zoneEnd = 0, zoneKey = 0, stray = 0;
+};
+
+// The partitions of the segment 1..hi of known shape whose pivot is one of the zone's
 // counted records, worked out from the shape alone, one after another on
 // the left part for as long as it keeps the shape and is not small. The
 // upward scan stops at lo, then at the zone's positions but the stray, then
@@ -158,18 +167,18 @@ int32_t partition(CandidateSort& cs, int32_t lo, int32_t hi) {
 // The k-th swap exchanges the k-th stop of each while the upward one lies
 // below, and every swap but the stray's exchanges two equal counted
 // records, which changes nothing. Each right part waits in pending. Returns
-// the last position of the segment from lo still to sort: the shape then
-// describes it, or none (its hi below its lo) when it is not of that kind,
-// the first such segment being left unchanged. The shape and the stack are
+// the last position of the segment from 1 still to sort, small, or the first
+// left part not of that kind, left unchanged. The shape and the stack are
 // locals: every key stored may alias what is read through cs.
-int32_t partitionShaped(CandidateSort& cs, int32_t lo, int32_t hi) {
+int32_t partitionShaped(CandidateSort& cs, int32_t hi, const SegmentShape shape) {
     uint8_t* const key = sortKeys(cs);
     int16_t* const place = cs.place.data();
     auto* const pending = cs.pending.data();
     int32_t pendingCount = cs.pendingCount;
-    const int32_t zb = cs.shape.bigEnd, zoneKey = cs.shape.zoneKey;
-    int32_t ze = cs.shape.zoneEnd, stray = cs.shape.stray;
-    bool loNamed = cs.shape.loNamed, kept = true;
+    constexpr int32_t lo = 1;
+    const int32_t zb = shape.bigEnd, zoneKey = shape.zoneKey;
+    int32_t ze = shape.zoneEnd, stray = shape.stray;
+    bool loNamed = shape.loNamed;
     while (hi - lo >= SmallSegment) {
         const int32_t Z = ze - zb;
         if (!loNamed && hi == ze) {
@@ -179,16 +188,13 @@ int32_t partitionShaped(CandidateSort& cs, int32_t lo, int32_t hi) {
             // record unless it lies among the named ones. Which zone record
             // it is changes nothing.
             if (stray == hi && lo + (hi - lo) / 2 <= zb) {
-                kept = false;
                 break;
             }
         } else if (const int32_t pivot = pivotOf(key, lo, hi); Z < 1 || key[pivot] != zoneKey) {
-            kept = false;
             break;
         } else if (loNamed) {
             // The pivot comes from the zone and lo's named record takes its place.
             if (stray || pivot <= zb || pivot > ze) {
-                kept = false;
                 break;
             }
             std::swap(key[lo], key[pivot]), std::swap(place[lo], place[pivot]);
@@ -210,16 +216,11 @@ int32_t partitionShaped(CandidateSort& cs, int32_t lo, int32_t hi) {
         }
         pending[pendingCount++] = {j + 1, hi};
         hi = j;
-        if (stray == lo || j <= zb) {
-            kept = false;
-            break;
-        }
+        if (stray == lo || j <= zb) break;
         ze = j;
         if (stray > j) stray = 0;
     }
     cs.pendingCount = pendingCount;
-    if (kept) cs.shape = {lo, hi, loNamed, zb, ze, zoneKey, stray};
-    else cs.shape.hi = -1;
     return hi;
 }
 
@@ -317,7 +318,6 @@ void beginCandidateSort(CandidateSort& cs, int32_t capacity) {
     cs.count = 0;
     cs.finalBelow = 1;
     cs.namedBefore = cs.countedRuns = 0;
-    cs.shape.hi = -1;
 }
 
 void appendCounted(CandidateSort& cs, int32_t score, int32_t n) {
@@ -336,22 +336,20 @@ void appendCounted(CandidateSort& cs, int32_t score, int32_t n) {
 int32_t sortThrough(CandidateSort& cs, int32_t k) {
     auto* pending = cs.pending.data();
     if (cs.finalBelow == 1 && cs.pendingCount == 0) {
-        pending[cs.pendingCount++] = {1, cs.count};
-        // Named records, then counted runs in falling key, nothing after.
+        // Named records, then counted runs in falling key, nothing after: the
+        // first partitions follow from that layout.
         const int32_t named = cs.namedBefore, zone = cs.runs[0].second;
         const int32_t lower = cs.countedRuns == 2 ? cs.runs[1].second : 0;
+        int32_t hi = cs.count;
         if (cs.countedRuns >= 1 && named + zone + lower == cs.count)
-            cs.shape = {1, cs.count, named >= 1, std::max(named, 1), named + zone, cs.runs[0].first, 0};
+            hi = partitionShaped(cs, hi, {named >= 1, std::max(named, 1), named + zone, cs.runs[0].first, 0});
+        pending[cs.pendingCount++] = {1, hi};
     }
     uint8_t* key = sortKeys(cs);
     while (k >= cs.finalBelow) {
         auto [lo, hi] = pending[--cs.pendingCount];
         // The left part is sorted first: it is taken at once, the right one waits.
         while (hi - lo >= SmallSegment) {
-            if (cs.shape.lo == lo && cs.shape.hi == hi) {
-                hi = partitionShaped(cs, lo, hi);
-                continue;
-            }
             const int32_t p = partition(cs, lo, hi);
             pending[cs.pendingCount++] = {p + 1, hi};
             hi = p;

@@ -26,16 +26,6 @@ constexpr int16_t Counted = -1;  // the place read at a counted record
 // hold their sorted record; pending holds the segments still to sort,
 // leftmost on top.
 constexpr int32_t SortGuard = 8;  // readable keys before position 1 and after the last
-// The layout of a segment lo..hi that the partitions of a counted pivot
-// keep: position lo, then the named records up to bigEnd (all above the
-// counted keys), then up to zoneEnd the records of key zoneKey but for at
-// most one named record at stray (0 for none), then records of lower keys.
-struct SegmentShape {
-    int32_t lo = 0, hi = -1;  // the segment it describes; hi < lo for none
-    bool loNamed = false;
-    int32_t bigEnd = 0, zoneEnd = 0, zoneKey = 0, stray = 0;
-};
-
 struct CandidateSort {
     std::vector<uint8_t> key;  // position p at key[p + SortGuard]
     std::vector<int16_t> place;
@@ -47,7 +37,6 @@ struct CandidateSort {
     // run, and the counted runs while they fall in key (-1 once they do not).
     int32_t namedBefore = 0, countedRuns = 0;
     std::array<std::pair<int32_t, int32_t>, 2> runs{};  // key, length
-    SegmentShape shape;
 };
 
 inline uint8_t sortKey(int32_t score) { return static_cast<uint8_t>(score / 2); }
