@@ -4,13 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "fake_platform.h"
-#include "protocol/command_loop.h"
 #include "protocol/fields.h"
+#include "transcript.h"
 
 namespace {
-
-using Lines = std::vector<std::string>;
 
 // The block that every move request starts with, on a request that follows
 // no search.
@@ -25,19 +22,12 @@ Lines report(int32_t move) {
             "MESSAGE Move: " + std::to_string(move)};
 }
 
-Lines operator+(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // Runs the lines after start-up; returns what was written after "started!".
 Lines run(TestGame& t, const Lines& input) {
     startUp(*t.game);
     EXPECT_EQ(t.platform->output, Lines{"MESSAGE started!"});
     t.platform->output.clear();
-    for (const auto& line : input)
-        if (!handleLine(*t.game, line)) break;
-    return t.platform->output;
+    return feed(t, input);
 }
 
 struct Transcript {

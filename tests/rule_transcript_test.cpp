@@ -6,21 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "fake_platform.h"
-#include "protocol/command_loop.h"
 #include "rules/rules.h"
+#include "transcript.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
+// What the lines get after start-up.
 Lines run(const Lines& input) {
     TestGame t;
     startUp(*t.game);
     t.platform->output.clear();
-    for (const auto& line : input)
-        if (!handleLine(*t.game, line)) break;
-    return t.platform->output;
+    return feed(t, input);
 }
 
 TEST(RuleTranscripts, EachRuleIsNamedAndFreestyleSaysNothing) {
@@ -46,11 +42,6 @@ Lines boardAsBlack(const std::string& moves) {
     while (in >> m) lines.push_back(m.substr(1) + (m[0] == 'X' ? ",1" : ",2"));
     lines.push_back("DONE");
     return lines;
-}
-
-Lines operator+(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 struct FoulPosition {
@@ -85,8 +76,7 @@ TEST(RuleTranscripts, RenjuAnswersAreNoFouls) {
 
         TestGame t;
         startUp(*t.game);
-        for (const auto& line : Lines{"START 15", "INFO rule 4"} + board) handleLine(*t.game, line);
-        const std::string answer = t.platform->output.back();
+        const std::string answer = feed(t, Lines{"START 15", "INFO rule 4"} + board).back();
         ASSERT_NE(answer, p.freestyleAnswer) << p.name;
         // Judged on the position before the answer's stone.
         const size_t comma = answer.find(',');

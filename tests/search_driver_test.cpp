@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "fake_platform.h"
-#include "protocol/command_loop.h"
 #include "protocol/search_driver.h"
 #include "search/five_in_row.h"
+#include "transcript.h"
 
 namespace {
-
-using Lines = std::vector<std::string>;
 
 // A brain after start-up, a new game and the time limits, with the output so far dropped.
 struct Brain : TestGame {
@@ -32,11 +29,6 @@ const Lines PreviousMoveIdle = {
     "MESSAGE DbgGen3_2Count count: 0", "MESSAGE PLY: DbgAB_Cutoff count: 0",
     "MESSAGE Quicksearch count: 0",
 };
-
-Lines operator+(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // Root progress lines while the clock stands still.
 Lines stoppedClockProgress(int32_t n) {

@@ -18,19 +18,6 @@ void placeStone(RefBoard& b, Move m) {
     b.moves.push_back(m);
 }
 
-bool makesFive(const RefBoard& b, Move m) {
-    Stone s = stoneAt(b, m.x, m.y);
-    if (s == Empty) return false;
-    static constexpr int dirs[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-    for (auto [dx, dy] : dirs) {
-        int run = 1;
-        for (int k = 1; stoneAt(b, m.x + k * dx, m.y + k * dy) == s; ++k) ++run;
-        for (int k = 1; stoneAt(b, m.x - k * dx, m.y - k * dy) == s; ++k) ++run;
-        if (run >= 5) return true;
-    }
-    return false;
-}
-
 bool isFull(const RefBoard& b) { return b.moves.size() == std::size_t(b.size * b.size); }
 
 std::vector<std::string> boardLines(const RefBoard& b, Stone me) {

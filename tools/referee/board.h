@@ -1,6 +1,6 @@
-// The referee's own board and rules: N x N (5 to 20; 20 unless told), five or
-// more in a row wins, black (the first player of the game) moves first; and
-// the openings.
+// The referee's own board: N x N (5 to 20; 20 unless told), black (the first
+// player of the game) moves first; and the openings. What wins is judged by
+// the game's rule (judge.h).
 #pragma once
 
 #include <array>
@@ -27,7 +27,6 @@ Stone stoneAt(const RefBoard& b, int x, int y); // Empty off the board
 Stone colourOfMove(std::size_t index);
 Stone sideToMove(const RefBoard& b);
 void placeStone(RefBoard& b, Move m); // for the side to move; cell must be empty
-bool makesFive(const RefBoard& b, Move m); // a line of five or more through m
 bool isFull(const RefBoard& b);
 
 // The stone lines of a BOARD command for the player of colour `me`:

@@ -21,6 +21,9 @@ RefBoard boardOf(std::initializer_list<Move> moves) {
     return b;
 }
 
+// Five or more in a row through the stone on m, as freestyle judges a win.
+bool fiveAt(const RefBoard& b, Move m) { return winsUnder(judgedBoard(b), m.x, m.y, 0); }
+
 int selfTest() {
     // Black plays the even moves; white's stones sit far away.
     auto line = [](int n, int x, int y, int dx, int dy) {
@@ -38,14 +41,14 @@ int selfTest() {
     };
     for (auto c : cases) {
         RefBoard b = line(c.n, c.x, c.y, c.dx, c.dy);
-        CHECK(makesFive(b, b.moves.back()) == c.five);
+        CHECK(fiveAt(b, b.moves.back()) == c.five);
     }
     // Four, a gap, then the stone that fills it: five counted across the gap.
     RefBoard gap = boardOf({{5, 5}, {0, 19}, {6, 5}, {1, 19}, {8, 5}, {2, 19}, {9, 5}, {3, 17}, {7, 5}});
-    CHECK(makesFive(gap, {7, 5}));
+    CHECK(fiveAt(gap, {7, 5}));
     // Five of mixed colours is nothing.
     RefBoard mixed = boardOf({{0, 0}, {4, 0}, {1, 0}, {9, 9}, {2, 0}, {9, 12}, {3, 0}});
-    CHECK(!makesFive(mixed, {3, 0}) && !makesFive(mixed, {4, 0}));
+    CHECK(!fiveAt(mixed, {3, 0}) && !fiveAt(mixed, {4, 0}));
 
     // After three opening stones white is to move; its own stone is the second.
     RefBoard three = boardOf({{9, 9}, {10, 9}, {10, 10}});
@@ -68,7 +71,7 @@ int selfTest() {
     for (Move s : {Move{14, 10}, Move{0, 0}, Move{14, 11}, Move{1, 0}, Move{14, 12}, Move{2, 0}, Move{14, 13},
                    Move{3, 0}, Move{14, 14}})
         placeStone(small, s);
-    CHECK(makesFive(small, {14, 14}));
+    CHECK(fiveAt(small, {14, 14}));
     CHECK(fitsBoard(builtinOpenings()[4], 6) && !fitsBoard(builtinOpenings()[5], 15));
 
     std::mt19937 rng(7);
@@ -81,7 +84,7 @@ int selfTest() {
             for (Move s : o.stones) {
                 CHECK(stoneAt(b, s.x, s.y) == Empty);
                 placeStone(b, s);
-                CHECK(!makesFive(b, s));
+                CHECK(!fiveAt(b, s));
             }
         }
     // The rules, as the brains are told them: an overline, a closed five, a
