@@ -4,10 +4,11 @@
 // { moves, size, rule, start } as the page keeps it: its rule judges the fives and the
 // brain's replies, and a set-up game's moves are numbered from the set-up, whose own
 // position is searched too.
-import { greeting, brainRequest, readMoveReply } from './protocol.js';
-import { EMPTY_START, cellsOf, cellIndex, colourAt, colourName, winningLines, replay, startKey } from './game.js';
+import { greeting, sideToMoveRequest, readReplyIn } from './protocol.js';
+import { EMPTY_START, cellsOf, colourAt, colourName, winningLines, replay, positionKey } from './game.js';
 import { cellName } from './notation.js';
 import { parseReport, WIN_FROM, CUT_SHORT } from './report.js';
+import { DEFAULT_RULE } from './rules.js';
 
 // How the analysis names a game's moves and sides: cells in the page's notation, and the
 // side that made move `i` (0-based) by its colour, with the player's name when the game has names.
@@ -22,10 +23,9 @@ export function naming({ size, start = EMPTY_START, names = null }, notation = '
   };
 }
 
-const ruleIdOf = (g) => g.rule || 'freestyle';
+const ruleIdOf = (g) => g.rule || DEFAULT_RULE;
 const startOf = (g) => g.start || EMPTY_START;
-// The same position to start from, judged the same way; and the same searches of it.
-const positionKey = (g) => `${g.size}|${ruleIdOf(g)}|${startKey(startOf(g))}`;
+// The same searches of the same position to start from, judged the same way.
 const runKey = (g) => `${positionKey(g)}|${g.turnMs}`;
 const sameCell = (m, n) => m.x === n.x && m.y === n.y;
 const isPrefix = (a, b) => a.length <= b.length && a.every((m, i) => sameCell(m, b[i]));
@@ -39,18 +39,16 @@ const ended = (g) => replay(g.moves, { size: g.size, rule: ruleIdOf(g), start: s
 // one for the other side whatever it plays, null otherwise. { problem } for a reply that
 // is no move, or one the rule forbids.
 export function readSearch(game, k, reply, messages) {
-  const { size } = game;
-  const cells = cellsOf(game.moves.slice(0, k), size, startOf(game));
-  const colour = colourAt(k, startOf(game));
-  const check = readMoveReply(reply, cells, size, { colour, rule: ruleIdOf(game) });
+  const position = { moves: game.moves.slice(0, k), size: game.size, rule: ruleIdOf(game), start: startOf(game) };
+  const check = readReplyIn(reply, position);
   if (check.problem) return { problem: check.problem };
   const { move } = check;
   const report = parseReport(messages);
   const best = report.candidates.length ? Math.max(...report.candidates.map((c) => c.score)) : null;
   const score = best === null || best === CUT_SHORT ? null : best;
-  cells[cellIndex(move.x, move.y, size)] = colour;
+  const cells = cellsOf([...position.moves, move], position.size, position.start);
   // A five at once is played without a search, so its score is the plain evaluation.
-  const five = winningLines(cells, move.x, move.y, size, ruleIdOf(game)).length > 0;
+  const five = winningLines(cells, move.x, move.y, position.size, position.rule).length > 0;
   const outcome = five || (score !== null && score >= WIN_FROM) ? 'win' : score !== null && score <= -WIN_FROM ? 'loss' : null;
   return { move, score, outcome, lone: report.candidates.length === 1 };
 }
@@ -149,7 +147,7 @@ export function describeMarks(moves, marks, say) {
 export function createAnalysis({ lend, giveBack, now, onChange = () => {} }) {
   const a = {
     phase: 'idle',   // 'idle' | 'running' | 'done' | 'cancelled' | 'failed'
-    moves: [], size: 0, turnMs: 0, rule: 'freestyle', start: EMPTY_START,
+    moves: [], size: 0, turnMs: 0, rule: DEFAULT_RULE, start: EMPTY_START,
     results: [],     // results[k]: readSearch of the position after move k (0: the set-up)
     queue: [],       // positions left in this run
     total: 0, done: 0,
@@ -161,8 +159,7 @@ export function createAnalysis({ lend, giveBack, now, onChange = () => {} }) {
   function ask() {
     const k = a.queue[0];
     if (k === undefined) { finish('done'); return; }
-    brainRequest({ moves: a.moves.slice(0, k), brainFirst: k % 2 === 0, brainKnows: first ? 0 : -1, size: a.size, start: a.start })
-      .forEach(session.send);
+    sideToMoveRequest({ moves: a.moves.slice(0, k), size: a.size, start: a.start }, first ? 0 : -1).forEach(session.send);
     first = false;
   }
 

@@ -1,7 +1,7 @@
 // The board as SVG: a grid of size x size cells with its edge names, the centre and star
 // points, stones, the last move, the winning lines, the brain's root candidates, the cells
 // forbidden to black, a hint, a keyboard cursor and a hover stone.
-import { SIZE } from './game.js';
+import { SIZE, colourName } from './game.js';
 import { columnName, rowName, cellName } from './notation.js';
 import { formatScore } from './report.js';
 import { cellHolder } from './spoken.js';
@@ -22,7 +22,7 @@ const LEGIBLE_PX = 10;
 
 // The centre and the star points players expect: three cells in from each corner, and on
 // 19 x 19 the middle of each side's star line too.
-export function starPoints(n) {
+function starPoints(n) {
   const c = Math.floor(n / 2), far = n - 4;
   const pts = [[3, 3], [3, far], [far, 3], [far, far], [c, c]];
   if (n % 2 === 1 && n >= 19) pts.push([3, c], [c, 3], [far, c], [c, far]);
@@ -169,7 +169,7 @@ export function createBoardView(svg, { onPlay }) {
     });
 
     for (const m of v.stones) {
-      const colour = m.colour === 1 ? 'black' : 'white';
+      const colour = colourName(m.colour);
       el('circle', { class: `stone ${colour}`, cx: cx(m.x), cy: cy(m.y), r: 13.5, 'data-x': m.x, 'data-y': m.y }, stones);
       if (v.numbers && m.n) {
         const n = String(m.n);

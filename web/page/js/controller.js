@@ -6,13 +6,14 @@ import { startLine, greeting, brainRequest, readMoveReply, ruleLine } from './pr
 import { parseReport, parseProgress } from './report.js';
 import { createSession } from './session.js';
 import { DEFAULT_TURN_MS } from './share.js';
+import { DEFAULT_RULE } from './rules.js';
 
 export function createController({ spawn, now, onChange = () => {}, nameCell = (x, y) => `${x},${y}` }) {
   const st = {
     moves: [],           // { x, y, brain, ms?, late?, report? }; ms: the time the move took
     cells: new Uint8Array(SIZE * SIZE),
     size: SIZE,
-    rule: 'freestyle',
+    rule: DEFAULT_RULE,
     start: EMPTY_START,  // the position the moves are played from
     brainFirst: false,   // the brain makes the first move after the start
     brainOff: false,     // two people play, the brain neither
@@ -135,16 +136,14 @@ export function createController({ spawn, now, onChange = () => {}, nameCell = (
     rule = st.rule, start = EMPTY_START, names = null } = {}) {
     const resized = size !== st.size;
     Object.assign(st, { brainFirst, brainOff, turnMs, size, rule, start, names });
-    const restored = replay(moves, { size, rule, start });
+    const restored = replay(moves, { size, rule, start, name: (x, y) => nameCell(x, y, size) });
     st.moves = restored.moves.map((m, i) => {
       const brain = !brainOff && isBrainMove(i, brainFirst);
       return { x: m.x, y: m.y, brain, ...(m.ms !== undefined ? { ms: m.ms } : {}) };
     });
     st.cells = restored.cells;
     st.result = null;
-    const cut = restored.error && moves[restored.at];
-    st.problem = cut ? { kind: 'notice', text: `Shared game cut short: ${restored.error.replace(`(${cut.x},${cut.y})`,
-      `(${onBoard(cut.x, cut.y, size) ? nameCell(cut.x, cut.y, size) : `${cut.x},${cut.y}`})`)}.` } : null;
+    st.problem = restored.error ? { kind: 'notice', text: `Shared game cut short: ${restored.error}.` } : null;
     st.phase = 'you';
     st.turnSince = now();
     end(restored.result, st.moves[st.moves.length - 1]);

@@ -1,8 +1,8 @@
 // The hint: the same brain in a second worker, asked for the move it would play for the
 // side to move in a position (the person's, or either person's when two play). It plays
 // nothing; the page shows the move.
-import { greeting, brainRequest, readMoveReply } from './protocol.js';
-import { EMPTY_START, cellsOf, colourAt, startKey } from './game.js';
+import { greeting, sideToMoveRequest, readReplyIn } from './protocol.js';
+import { EMPTY_START, positionKey } from './game.js';
 import { createSession } from './session.js';
 
 export function createHint({ spawn, now, onChange = () => {} }) {
@@ -11,8 +11,7 @@ export function createHint({ spawn, now, onChange = () => {} }) {
   let asked = null;
   let borrower = null; // the analysis, while it has this brain
 
-  const keyOf = ({ moves, size, turnMs, rule = 'freestyle', start = EMPTY_START }) =>
-    `${size}|${turnMs}|${rule}|${startKey(start)}|${moves.map((m) => `${m.x},${m.y}`).join(';')}`;
+  const keyOf = (position) => `${positionKey(position)}|${position.turnMs}|${position.moves.map((m) => `${m.x},${m.y}`).join(';')}`;
 
   function onEvent(ev) {
     if (borrower) { borrower(ev); return; }
@@ -20,8 +19,7 @@ export function createHint({ spawn, now, onChange = () => {} }) {
       Object.assign(h, { phase: 'failed', move: null, problem: `the hint's brain stopped (${ev.error})` });
       asked = null;
     } else if (ev.type === 'reply' && ev.kind === 'move' && asked) {
-      const cells = cellsOf(asked.moves, asked.size, asked.start);
-      const check = readMoveReply(ev.reply, cells, asked.size, { colour: colourAt(asked.moves.length, asked.start), rule: asked.rule });
+      const check = readReplyIn(ev.reply, asked);
       Object.assign(h, !check.problem ? { phase: 'shown', move: check.move, problem: null }
         : { phase: 'failed', move: null, problem: check.problem });
       asked = null;
@@ -42,8 +40,7 @@ export function createHint({ spawn, now, onChange = () => {} }) {
     asked = { moves: position.moves.map(({ x, y }) => ({ x, y })), size: position.size, start, rule: position.rule };
     Object.assign(h, { phase: 'thinking', move: null, problem: null, key });
     greeting(position.size, position.turnMs, position.rule).forEach(session.send);
-    brainRequest({ moves: asked.moves, brainFirst: asked.moves.length % 2 === 0, brainKnows: 0, size: position.size, start })
-      .forEach(session.send);
+    sideToMoveRequest(asked, 0).forEach(session.send);
     onChange(h);
   }
 

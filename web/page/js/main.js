@@ -46,7 +46,7 @@ let chosenFirst = null;     // who moves first in the next new game, when change
 let logShown = -1;
 let view = null;            // moves shown while stepping through the game; null: the live end
 let soundAt = 0;           // stones on the board when the stone sound last played
-const scorePanel = createScorePanel($, { onClear: queueRender });
+const scorePanel = createScorePanel($, { storage, onClear: queueRender });
 createRecordPanel($, {
   game: () => st,
   // A record whose names do not name the brain is two other players' game: theirs, with
@@ -60,7 +60,8 @@ createRecordPanel($, {
 const setup = createSetupEditor($, {
   shown: () => { const n = shownCount(view, st.moves.length); return { stones: stonesOf(st.moves.slice(0, n)), first: colourAt(n, st.start) }; },
   game: () => st,
-  play: (opts, ask) => { startGame({ ...opts, moves: [] }); if (ask) hint.ask(position()); },
+  // Asking is for the person's move: when the brain is to move, it plays.
+  play: (opts, ask) => { startGame({ ...opts, moves: [] }); if (ask && yourTurn()) hint.ask(position()); },
   changed: queueRender,
 });
 
@@ -406,7 +407,7 @@ function renderReview(shown, n) {
   $('play-on').hidden = live;
   $('hint').disabled = !(live && yourTurn()) || hint.state.phase === 'thinking' || setup.editing() || analysisPanel.busy();
   const h = hint.state;
-  const text = h.phase === 'thinking' ? 'The brain is looking for your move…'
+  const text = h.phase === 'thinking' ? `The brain is looking for ${st.brainOff ? 'a move' : 'your move'}…`
     : h.phase === 'shown' ? `Hint: the brain would play ${name(h.move.x, h.move.y)} for ${st.brainOff ? colourOf(st.moves.length) : 'you'} (marked on the board).`
       : h.phase === 'failed' ? `No hint: ${h.problem}.` : '';
   $('hint-text').hidden = !text;
@@ -485,8 +486,9 @@ for (const [id, action] of [['review-first', 'first'], ['review-back', 'back'], 
 }
 $('play-on').addEventListener('click', branchHere);
 $('hint').addEventListener('click', () => hint.ask(position()));
-$('rematch-same').addEventListener('click', () => startGame({ brainFirst: st.brainFirst }));
-$('rematch-swap').addEventListener('click', () => startGame({ brainFirst: !st.brainFirst }));
+// A rematch plays the same start again, a set-up position included.
+$('rematch-same').addEventListener('click', () => startGame({ brainFirst: st.brainFirst, start: st.start }));
+$('rematch-swap').addEventListener('click', () => startGame({ brainFirst: !st.brainFirst, start: st.start }));
 $('board-size').addEventListener('change', (e) => chooseSize(Number(e.target.value)));
 for (const r of RULE_SETS) {
   const o = document.createElement('option');

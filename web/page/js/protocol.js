@@ -1,13 +1,13 @@
 // The lines the page sends to the brain and the way it reads the brain's move replies.
-import { SIZE, EMPTY_START, onBoard, cellIndex, isBrainMove, brainColourOf, foulOf } from './game.js';
-import { ruleOf } from './rules.js';
+import { SIZE, EMPTY_START, onBoard, cellIndex, isBrainMove, brainColourOf, foulOf, cellsOf, colourAt } from './game.js';
+import { ruleOf, DEFAULT_RULE } from './rules.js';
 
 export const startLine = (size = SIZE) => `START ${size}`;
 
 export const ruleLine = (rule) => `INFO rule ${ruleOf(rule).info}`;
 
 // What a fresh brain is told before a game: the board, its turn time, no match clock and the rule.
-export const greeting = (size, turnMs, rule = 'freestyle') =>
+export const greeting = (size, turnMs, rule = DEFAULT_RULE) =>
   [startLine(size), `INFO timeout_turn ${turnMs}`, 'INFO timeout_match 0', ruleLine(rule)];
 
 // The line that asks for the brain's move, and the lines before it that bring the brain's
@@ -50,6 +50,13 @@ export function readMoveReply(reply, cells, size = SIZE, { colour, rule } = {}) 
   if (foul) return { problem: `the move ${x},${y} is forbidden to black under renju (${foul})` };
   return { move: { x, y } };
 }
+
+// The brain as the side to move in a position ({ moves, size, start }) it only studies:
+// the request for its move, and the check of its reply under the position's `rule`.
+export const sideToMoveRequest = ({ moves, size, start }, brainKnows) =>
+  brainRequest({ moves, brainFirst: moves.length % 2 === 0, brainKnows, size, start });
+export const readReplyIn = (reply, { moves, size, rule, start }) =>
+  readMoveReply(reply, cellsOf(moves, size, start), size, { colour: colourAt(moves.length, start), rule });
 
 // What a line sent to the brain gets back: 'ok', 'move', 'about' or nothing (null).
 export function expectedReply(line) {

@@ -7,6 +7,7 @@
 //   -1
 // A plain move list is the page's own coordinates, x,y from 0, one move a line.
 import { BOARD_SIZES, onBoard, replay } from './game.js';
+import { DEFAULT_RULE } from './rules.js';
 
 const HEADER = /^Piskvorky (\d+)x(\d+), \d+:\d+, \d+$/;
 const RECORD_MOVE = /^(-?\d+),(-?\d+),(\d+)$/;
@@ -25,7 +26,7 @@ export const writeMoveList = (moves) => moves.map((m) => `${m.x},${m.y}`).join('
 // Reads pasted or opened text, a record or a plain move list (played on `size`), into
 // { game: { size, moves: [{ x, y, ms? }], names } } or { error: 'line N: why' }.
 // The moves are judged under `rule`.
-export function readGame(text, size, rule = 'freestyle') {
+export function readGame(text, size, rule = DEFAULT_RULE) {
   const lines = String(text).split(/\r\n|\r|\n/).map((t, i) => ({ no: i + 1, text: t.trim() })).filter((l) => l.text !== '');
   if (!lines.length) return { error: 'the record is empty' };
   return lines[0].text.startsWith('Piskvorky') ? readRecord(lines, rule) : readMoveList(lines, size, rule);
@@ -79,9 +80,9 @@ function checkMoves(moves, size, rule) {
   const r = replay(moves, { size, rule });
   if (!r.error) return null;
   const m = moves[r.moves.length];
-  if (r.result && !r.result.draw) return at(m.line, 'a move after the five');
-  const foul = /forbidden to black \((.+)\)/.exec(r.error);
-  if (foul) return at(m.line, `black may not play ${m.shown} under renju (${foul[1]})`);
+  if (r.reason === 'after-end' && !r.result.draw) return at(m.line, 'a move after the five');
+  if (r.reason === 'foul') return at(m.line, `black may not play ${m.shown} under renju (${r.foul})`);
+  // Off the board or on a taken cell, after a full board too.
   if (!onBoard(m.x, m.y, size)) return at(m.line, `the stone ${m.shown} is off the ${size} x ${size} board`);
   return at(m.line, `the cell ${m.shown} is played twice`);
 }

@@ -2,8 +2,8 @@
 // when it ends on this page; one that came finished (a link or a record) does not.
 import { loadScore, countGame, clearScore, describeScore } from './session-score.js';
 
-export function createScorePanel($, { onClear }) {
-  const storage = (() => { try { return window.localStorage; } catch { return null; } })();
+// `storage`: the browser's, or null when it refuses it.
+export function createScorePanel($, { storage, onClear }) {
   let score = storage ? loadScore(storage) : null;
   let gameId = null;
   let endedAtStart = false;

@@ -34,7 +34,7 @@ export function createSetupEditor($, { shown, game, play, changed }) {
     $('setup-problem').hidden = !problem;
     if (problem) { $('setup-problem').textContent = `Not started: ${problem}.`; return; }
     const brain = radio('setup-brain');
-    play({ start: s.stones.length ? s : { stones: [], first: s.first }, brainOff: brain === 'none',
+    play({ start: s, brainOff: brain === 'none',
       brainFirst: brain !== 'none' && (brain === 'black') === (s.first === BLACK) }, ask);
   }
 

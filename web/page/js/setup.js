@@ -27,6 +27,11 @@ export function playProblem(start, size, rule) {
     if (winningLines(cells, s.x, s.y, size, rule).length) return `${colourName(s.colour)} has won already: there is nothing to play`;
   }
   if (!cells.includes(0)) return 'the board is full';
+  // The brain knows the colours only by counting stones: black is to move when both have as many.
+  const even = count(start.stones, BLACK) === count(start.stones, WHITE);
+  if (rule === 'renju' && even !== (start.first === BLACK)) {
+    return `under renju the brain takes black to be the side to move exactly when both colours have as many stones, and here ${colourName(start.first)} is to move with ${count(start.stones, BLACK)} black and ${count(start.stones, WHITE)} white`;
+  }
   return null;
 }
 

@@ -4,7 +4,7 @@
 // freestyle, so a link without one is freestyle. brain=off: two people play. A set-up
 // position is its stones, black=...&white=..., and next=black|white, the side to move.
 import { SIZE, BOARD_SIZES, EMPTY_START, BLACK, WHITE, colourName } from './game.js';
-import { sideToMove } from './setup.js';
+import { sideToMove, playProblem } from './setup.js';
 import { RULES, DEFAULT_RULE } from './rules.js';
 
 export const DEFAULT_TURN_MS = 5000;
@@ -18,9 +18,10 @@ export function encodeGame({ brainFirst, brainOff = false, turnMs, size = SIZE, 
   if (brainOff) parts.push('brain=off');
   if (size !== SIZE) parts.push(`size=${size}`);
   if (rule !== DEFAULT_RULE) parts.push(`rule=${rule}`);
-  if (start.stones.length) {
+  if (start.stones.length || start.first !== BLACK) {
     for (const [key, colour] of [['black', BLACK], ['white', WHITE]]) {
-      parts.push(`${key}=${cellList(start.stones.filter((s) => s.colour === colour))}`);
+      const cells = start.stones.filter((s) => s.colour === colour);
+      if (cells.length) parts.push(`${key}=${cellList(cells)}`);
     }
     parts.push(`next=${colourName(start.first)}`);
   }
@@ -39,10 +40,22 @@ function readCells(value, what, into) {
   return null;
 }
 
+// Why a set-up from an address cannot be played from, or null: the editor's own check, and
+// first what only a hand-made address can hold, stones off the board or on one cell twice.
+function setupProblem(start, size, rule) {
+  const cells = new Set();
+  for (const { x, y } of start.stones) {
+    if (x >= size || y >= size) return `the stone ${x},${y} is off the ${size} x ${size} board`;
+    if (cells.has(`${x},${y}`)) return `two stones on ${x},${y}`;
+    cells.add(`${x},${y}`);
+  }
+  return playProblem(start, size, rule);
+}
+
 // Reads a hash back: { brainFirst, brainOff, turnMs, size, rule, start, moves, error }.
 // Unknown keys are ignored; a malformed value keeps the default (or, for moves, the moves
 // before it) and says so in `error`. Whether the moves make a legal game is for the game
-// to judge (replay), and whether a set-up is one for the set-up's own check.
+// to judge (replay); a set-up that cannot be played from is dropped, and the reason is put in `error`.
 export function decodeGame(hash) {
   const game = { brainFirst: false, brainOff: false, turnMs: DEFAULT_TURN_MS, size: SIZE, rule: DEFAULT_RULE,
     start: EMPTY_START, moves: [], error: null };
@@ -84,9 +97,12 @@ export function decodeGame(hash) {
       else problems.push(`"next=${value}" is neither black nor white`);
     }
   }
-  if (setup.black.length || setup.white.length) {
+  if (setup.black.length || setup.white.length || setup.next) {
     const stones = [...setup.black.map((c) => ({ ...c, colour: BLACK })), ...setup.white.map((c) => ({ ...c, colour: WHITE }))];
-    game.start = { stones, first: setup.next ? (setup.next === 'black' ? BLACK : WHITE) : sideToMove(stones) };
+    const start = { stones, first: setup.next ? (setup.next === 'black' ? BLACK : WHITE) : sideToMove(stones) };
+    const problem = setupProblem(start, game.size, game.rule);
+    if (problem) problems.push(`set-up dropped: ${problem}`);
+    else if (stones.length || start.first !== BLACK) game.start = start;
   }
   game.error = problems.length ? problems.join('; ') : null;
   return game;

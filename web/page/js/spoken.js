@@ -1,12 +1,13 @@
 // What the page says in words, for a screen reader: whose stone a cell holds, and where
 // the brain has just played.
+import { colourName } from './game.js';
 
 // `value` is a cell as the game keeps it: 0 empty, 1 the first player's stone (black),
 // 2 the second player's (white). Without the brain in the game (two people, a set-up
 // being edited) a stone is named by its colour alone.
 export function cellHolder(value, yourColour, brainPlays = true) {
   if (!value) return 'empty';
-  const colour = value === 1 ? 'black' : 'white';
+  const colour = colourName(value);
   if (!brainPlays) return `${colour} stone`;
   return colour === yourColour ? `your stone (${colour})` : `the brain's stone (${colour})`;
 }

@@ -102,6 +102,19 @@ test('a set-up position outlives a change of players or rule before the person m
   await p.close();
 });
 
+test('a rematch plays the set-up position again', async () => {
+  const p = await chrome.newPage({ width: 1280, height: 800 });
+  await chrome.open(p, '#brain=off&size=15&black=0,0;1,0;2,0;3,0&white=0,5;1,5;2,5&next=black');
+  await p.waitForFunction(() => document.getElementById('brain-name').textContent.includes('quintet'));
+  await click(p, 4, 0);
+  await p.waitForFunction(() => document.getElementById('status').dataset.phase === 'over');
+  await p.click('#rematch-same');
+  await p.waitForFunction(() => document.getElementById('status').dataset.phase === 'you');
+  assert.equal(await p.evaluate(() => window.quintet.state.start.stones.length), 7);
+  assert.match(await statusText(p), /^Black to move/);
+  await p.close();
+});
+
 test('two people on one device: either side clicks, the win is theirs and the score stays', async () => {
   const p = await chrome.newPage({ width: 390, height: 844, deviceScaleFactor: 2 });
   await chrome.open(p, '#brain=off&size=15');

@@ -53,3 +53,23 @@ test('a position already won, or full, is not played on', () => {
   assert.equal(playProblem({ stones: six, first: WHITE }, 20, 'freestyle'), 'black has won already: there is nothing to play');
   assert.equal(playProblem({ stones: [], first: BLACK }, 15, 'renju'), null);
 });
+
+test('under renju the side to move must be the one the brain counts', () => {
+  // The brain takes itself for black when both colours have as many stones: a set-up saying
+  // otherwise would have it judge black's fouls for the wrong side.
+  const two = stones([[5, 5], [6, 6]], [[9, 9]]);
+  const even = stones([[5, 5]], [[9, 9]]);
+  const cases = [
+    [two, WHITE, null],
+    [even, BLACK, null],
+    [stones([[5, 5], [6, 6], [7, 7]], [[9, 9]]), WHITE, null],
+    [two, BLACK, 'black is to move with 2 black and 1 white'],
+    [even, WHITE, 'white is to move with 1 black and 1 white'],
+    [[], WHITE, 'white is to move with 0 black and 0 white'],
+  ];
+  for (const [s, first, problem] of cases) {
+    const got = playProblem({ stones: s, first }, 15, 'renju');
+    assert.equal(got && got.replace(/^.*here /, ''), problem);
+    assert.equal(playProblem({ stones: s, first }, 15, 'freestyle'), null, 'the other rules do not mind');
+  }
+});

@@ -18,11 +18,13 @@ test('a game survives the address', () => {
     { ...base, rule: 'renju', brainOff: true, moves: m([1, 1]),
       start: { first: WHITE, stones: [{ x: 7, y: 7, colour: BLACK }, { x: 8, y: 8, colour: BLACK }, { x: 9, y: 9, colour: WHITE }] } },
     { ...base, rule: 'caro', start: { first: BLACK, stones: [{ x: 0, y: 0, colour: WHITE }] } },
+    { ...base, start: { first: WHITE, stones: [] } },
   ];
   for (const g of games) assert.deepEqual(decodeGame(encodeGame(g)), { ...g, error: null });
   assert.equal(encodeGame(games[1]), '#first=brain&time=500&moves=9,9;0,19;19,0');
   assert.equal(encodeGame(games[2]), '#first=you&time=30000&size=15&moves=10,10;14,0');
   assert.equal(encodeGame(games[4]), '#first=you&time=5000&brain=off&rule=renju&black=7,7;8,8&white=9,9&next=white&moves=1,1');
+  assert.equal(encodeGame(games[6]), '#first=you&time=5000&next=white');
 });
 
 test('reading an address by hand or mangled', () => {
@@ -45,6 +47,14 @@ test('reading an address by hand or mangled', () => {
     ['#rule=gomoku', { ...d, error: 'unknown rule "gomoku"' }],
     ['#black=3,3;4,4&white=5,5', { ...d, start: { first: WHITE, stones: [{ x: 3, y: 3, colour: BLACK }, { x: 4, y: 4, colour: BLACK }, { x: 5, y: 5, colour: WHITE }] } }],
     ['#white=5,5&next=red', { ...d, start: { first: BLACK, stones: [{ x: 5, y: 5, colour: WHITE }] }, error: '"next=red" is neither black nor white' }],
+    ['#next=black', d],
+    // A set-up no editor could make is dropped, and the game starts from the empty board.
+    ['#black=9,9;25,3', { ...d, error: 'set-up dropped: the stone 25,3 is off the 20 x 20 board' }],
+    ['#black=14,14;15,0&size=15', { ...d, size: 15, error: 'set-up dropped: the stone 15,0 is off the 15 x 15 board' }],
+    ['#black=9,9&white=9,9', { ...d, error: 'set-up dropped: two stones on 9,9' }],
+    ['#black=0,0;1,0;2,0;3,0;4,0&white=0,1;1,1;2,1;3,1', { ...d, error: 'set-up dropped: black has won already: there is nothing to play' }],
+    ['#rule=renju&black=7,7;8,8&white=1,1&next=black', { ...d, rule: 'renju',
+      error: 'set-up dropped: under renju the brain takes black to be the side to move exactly when both colours have as many stones, and here black is to move with 2 black and 1 white' }],
   ];
   for (const [hash, want] of cases) assert.deepEqual(decodeGame(hash), want, hash);
 });
