@@ -159,17 +159,17 @@ struct SegmentShape {
     int32_t bigEnd = 0, zoneEnd = 0, zoneKey = 0, stray = 0;
 };
 
-// The partitions of the segment 1..hi of known shape whose pivot is one of the zone's
-// counted records, worked out from the shape alone, one after another on
-// the left part for as long as it keeps the shape and is not small. The
-// upward scan stops at lo, then at the zone's positions but the stray, then
-// below the zone; the downward scan at every position from zoneEnd down.
-// The k-th swap exchanges the k-th stop of each while the upward one lies
-// below, and every swap but the stray's exchanges two equal counted
-// records, which changes nothing. Each right part waits in pending. Returns
-// the last position of the segment from 1 still to sort, small, or the first
-// left part not of that kind, left unchanged. The shape and the stack are
-// locals: every key stored may alias what is read through cs.
+// The partitions of the segment 1..hi of known shape whose pivot is one of
+// the zone's counted records, worked out from the shape alone, one after
+// another on the left part for as long as it keeps the shape and is not
+// small. The upward scan stops at lo, then at the zone's positions but the
+// stray, then below the zone; the downward scan at every position from
+// zoneEnd down. The k-th swap exchanges the k-th stop of each while the
+// upward one lies below, and every swap but the stray's exchanges two equal
+// counted records, which changes nothing. Each right part waits in pending.
+// Returns the last position of the segment from 1 still to sort, small, or
+// the first left part not of that kind, left unchanged. The shape and the
+// stack are locals: every key stored may alias what is read through cs.
 int32_t partitionShaped(CandidateSort& cs, int32_t hi, const SegmentShape shape) {
     uint8_t* const key = sortKeys(cs);
     int16_t* const place = cs.place.data();
@@ -187,16 +187,12 @@ int32_t partitionShaped(CandidateSort& cs, int32_t hi, const SegmentShape shape)
             // lo's unless hi holds the stray, and mid's then, a counted
             // record unless it lies among the named ones. Which zone record
             // it is changes nothing.
-            if (stray == hi && lo + (hi - lo) / 2 <= zb) {
-                break;
-            }
+            if (stray == hi && lo + (hi - lo) / 2 <= zb) break;
         } else if (const int32_t pivot = pivotOf(key, lo, hi); Z < 1 || key[pivot] != zoneKey) {
             break;
         } else if (loNamed) {
             // The pivot comes from the zone and lo's named record takes its place.
-            if (stray || pivot <= zb || pivot > ze) {
-                break;
-            }
+            if (stray || pivot <= zb || pivot > ze) break;
             std::swap(key[lo], key[pivot]), std::swap(place[lo], place[pivot]);
             stray = pivot;
             loNamed = false;

@@ -3,7 +3,7 @@ import { createController } from './controller.js';
 import { createBoardView } from './board-view.js';
 import { encodeGame, decodeGame } from './share.js';
 import { rankCandidates, SCORE_MEANS, SCORE_LEGEND } from './report.js';
-import { cellsOf, isBrainMove, colourAt, colourName, brainColourOf, EMPTY_START, BLACK, WHITE } from './game.js';
+import { cellsOf, isBrainMove, colourAt, colourName, brainColourOf, BLACK, WHITE } from './game.js';
 import { RULE_SETS, DISPLAY_SAYS, ruleSetOf, turnLabel } from './settings.js';
 import { RULES, ruleOf, loadRules, renjuFouls } from './rules.js';
 import { cellName } from './notation.js';
