@@ -9,6 +9,7 @@ const PREFS = {
   sound: { values: ['on', 'off'], fallback: 'on' },
   notation: { values: NOTATIONS, fallback: 'letters' },
 };
+export const PREF_KEYS = Object.keys(PREFS);
 
 export function loadPref(storage, key) {
   const { values, fallback } = PREFS[key];

@@ -2,12 +2,20 @@
 // record or a move list. A bad one is named, and the game stays as it is.
 import { readGame, writeRecord, writeMoveList, brainFirstByNames } from './record.js';
 import { asGame } from './setup.js';
-import { brainColourOf, BLACK } from './game.js';
+import { brainColourOf, colourName, BLACK, WHITE } from './game.js';
+import { ruleOf } from './rules.js';
 import { copyText } from './clipboard.js';
+import { capital } from './words.js';
 
-// `game()`: the controller's state; `load({ brainFirst, size, moves, names })` starts the
-// game read, brainFirst null when the record's names do not say.
-export function createRecordPanel($, { game, load }) {
+export function createRecordPanel($, page) {
+  const game = () => page.st;
+  // A record whose names do not name the brain is two other players' game: theirs, with
+  // their names, the brain off. Without names (a move list), the page's players play on.
+  const load = ({ brainFirst, size, moves, names }) => {
+    const named = names.some((n) => n);
+    page.startGame({ size, moves, names: named ? names : null,
+      ...(brainFirst !== null ? { brainFirst, brainOff: false } : named ? { brainFirst: false, brainOff: true } : {}) });
+  };
   // Black's name and white's: a record's own, else the players of this page.
   function names(g) {
     if (g.names) return g.names;
@@ -67,4 +75,15 @@ export function createRecordPanel($, { game, load }) {
     if (file) read(await file.text());
     e.target.value = '';
   });
+
+  // The rule, players and size of this game.
+  function render() {
+    const st = page.st;
+    const players = [BLACK, WHITE].map((c) => `${capital(colourName(c))}: ${page.playerName(c) || (st.brainOff ? 'a person'
+      : page.brainColour() === c ? 'quintet' : 'you')}`);
+    const text = `${ruleOf(st.rule).label} rule · ${st.size} x ${st.size} · ${players.join(' · ')}${st.start.stones.length ? ' · from a set-up position' : ''}`;
+    if ($('record-about').textContent !== text) $('record-about').textContent = text;
+  }
+
+  return { render };
 }
