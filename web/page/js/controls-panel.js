@@ -11,6 +11,9 @@ export function createControlsPanel($, page, { setup }) {
   });
 
   return {
-    render() { $('undo').disabled = !page.controller.canUndo(); },
+    render() {
+      $('undo').disabled = !page.controller.canUndo();
+      $('undo').title = page.st.clock ? 'No takebacks in a game with a time control' : 'Take back your last move (Ctrl+Z)';
+    },
   };
 }

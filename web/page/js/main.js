@@ -13,6 +13,7 @@ import { createAnalysisPanel } from './analysis-panel.js';
 import { createMovesPanel } from './moves-panel.js';
 import { createReviewPanel } from './review-panel.js';
 import { createScorePanel } from './score-panel.js';
+import { createPlayersPanel } from './players-panel.js';
 import { createSettingsPanel } from './settings-panel.js';
 import { createSharePanel } from './share-panel.js';
 import { createLogPanel } from './log-panel.js';
@@ -36,7 +37,7 @@ const setup = createSetupEditor($, page);
 const analysisPanel = createAnalysisPanel($, { analysis: page.analysis, game: () => page.st, notation: () => page.prefs.notation,
   onJump: (k) => { page.showMove(Math.min(k, page.st.moves.length)); jump.boardIntoView(); } });
 page.add(createBoardPanel($, page, { setup }));
-const status = page.add(createStatusPanel($, page));
+const status = page.add(createStatusPanel($, page, { setup }));
 page.add(createControlsPanel($, page, { setup }));
 page.add(setup);
 page.add(createRecordPanel($, page));
@@ -45,6 +46,7 @@ page.add(analysisPanel);
 page.add(createMovesPanel($, page, { decorate: analysisPanel.markMove }));
 page.add(createReviewPanel($, page, { setup, analysisBusy: analysisPanel.busy }));
 page.add(createScorePanel($, page));
+page.add(createPlayersPanel($, page));
 page.add(createSettingsPanel($, page));
 const log = page.add(createLogPanel($, page));
 page.add(createSharePanel($, page));
@@ -53,8 +55,8 @@ page.add(createSharePanel($, page));
 // analysis, and the review's "go to move N".
 window.quintet = { state: page.st, hint: page.hint.state, analysis: page.analysis.state, showMove: page.showMove };
 
-// The clocks in the status line, and the log while lines stream in.
-setInterval(() => { status.tick(); log.tick(); }, 100);
+// The clocks as they run (and run out), and the log while lines stream in.
+setInterval(() => { page.checkClock(); status.tick(); log.tick(); }, 100);
 
 // The rules judge every move, so the game starts once they are loaded.
 fetch('rules.wasm').then((r) => r.arrayBuffer()).then(loadRules).then(() => {

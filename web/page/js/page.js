@@ -9,6 +9,7 @@ import { cellsOf, isBrainMove, colourAt, colourName, brainColourOf, BLACK } from
 import { cellName } from './notation.js';
 import { loadPref, PREF_KEYS } from './prefs.js';
 import { shownCount, stepView, playOnFrom } from './review.js';
+import { shownName } from './names.js';
 
 // `spawn`: starts a brain worker; `storage`: the browser's, or null where it is refused.
 export function createPage({ spawn, storage, now }) {
@@ -45,13 +46,26 @@ export function createPage({ spawn, storage, now }) {
   const playersOf = (p) => ({ brainFirst: p === 'brain', brainOff: p === 'none' });
 
   // Every start of a game goes through here: a new game for the running score, the live end.
-  // Unless the start names its players, the ones chosen mid-game play.
+  // Unless the start names its players or its time control, the ones chosen mid-game play;
+  // two people are named as typed in, unless the start names them.
   function startGame({ brainFirst, brainOff, ...opts } = {}) {
     page.view = null;
     const chosen = playersOf(page.next.players ?? players());
-    controller.begin({ names: null, ...opts, brainFirst: brainFirst ?? chosen.brainFirst, brainOff: brainOff ?? chosen.brainOff });
+    const off = brainOff ?? chosen.brainOff;
+    const names = off && page.names.some((n) => n) ? [...page.names] : null;
+    controller.begin({ names, ...(page.next.clock !== undefined ? { clock: page.next.clock } : {}), ...opts,
+      brainFirst: brainFirst ?? chosen.brainFirst, brainOff: off });
     page.next.players = null;
+    page.next.clock = undefined;
+    if (st.brainOff && st.names && !st.theirs) page.names = [...st.names];
     for (const fn of starts) fn();
+  }
+
+  // Whether the person to move has run out of time: the game's end is then shown.
+  function checkClock() {
+    if (!controller.checkClock()) return;
+    page.view = null;
+    changed();
   }
 
   // Whether the game on the board may give way to a new one: asked first when the person
@@ -79,6 +93,7 @@ export function createPage({ spawn, storage, now }) {
 
   // Playing on from a position in the past drops the moves after it, once the person agrees.
   function playOn() {
+    if (!controller.canPlayOn()) return false;
     const shown = shownCount(page.view, st.moves.length);
     const { dropped } = playOnFrom(st.moves, shown, st.brainFirst);
     // A shown move whose side the brain plays: the brain is asked there.
@@ -92,7 +107,8 @@ export function createPage({ spawn, storage, now }) {
   const page = {
     storage, prefs, st, controller, hint, analysis,
     view: null,                 // moves shown while stepping through the game; null: the live end
-    next: { players: null },    // chosen mid-game for the next new game
+    next: { players: null, clock: undefined }, // chosen mid-game for the next new game
+    names: ['', ''],            // the two people's names as typed in
     editing: () => false,       // the set-up editor's, once it is added
     changed,
     add(panel) { panels.push(panel); return panel; },
@@ -103,6 +119,7 @@ export function createPage({ spawn, storage, now }) {
     name,
     players,
     startGame,
+    checkClock,
     mayDrop,
     showMove,
     review,
@@ -115,13 +132,13 @@ export function createPage({ spawn, storage, now }) {
     yourTurn: () => st.phase === 'you' && !controller.brainToMove(),
     // Whether a click on the board in review may start a new line there.
     mayPlayShown(shown, x, y) {
-      return (st.brainOff || !isBrainMove(shown, st.brainFirst)) && !cellsOf(st.moves.slice(0, shown), st.size, st.start)[y * st.size + x];
+      return controller.canPlayOn() && (st.brainOff || !isBrainMove(shown, st.brainFirst)) && !cellsOf(st.moves.slice(0, shown), st.size, st.start)[y * st.size + x];
     },
     // The position as the hint is asked and keyed.
     position: () => ({ moves: st.moves, size: st.size, turnMs: st.turnMs, rule: st.rule, start: st.start }),
     // The stones on the board after `moves`: the set-up's, then the moves, numbered.
     stonesOf: (moves) => [...st.start.stones, ...moves.map((m, i) => ({ x: m.x, y: m.y, colour: colourAt(i, st.start), n: i + 1 }))],
-    playerName: (colour) => (st.names ? st.names[colour === BLACK ? 0 : 1] : ''),
+    playerName: (colour) => (st.names ? shownName(st.names[colour === BLACK ? 0 : 1]) : ''),
   };
   return page;
 }

@@ -6,22 +6,24 @@ import { brainColourOf, colourName, BLACK, WHITE } from './game.js';
 import { ruleOf } from './rules.js';
 import { copyText } from './clipboard.js';
 import { capital } from './words.js';
+import { timeControlLabel } from './time-control.js';
 
 export function createRecordPanel($, page) {
   const game = () => page.st;
   // A record whose names do not name the brain is two other players' game: theirs, with
   // their names, the brain off. Without names (a move list), the page's players play on.
-  const load = ({ brainFirst, size, moves, names }) => {
+  // Either opens without a time control: its moves were not timed by this page's clocks.
+  const load = ({ brainFirst, size, moves, names, timeout }) => {
     const named = names.some((n) => n);
-    page.startGame({ size, moves, names: named ? names : null,
-      ...(brainFirst !== null ? { brainFirst, brainOff: false } : named ? { brainFirst: false, brainOff: true } : {}) });
+    const theirs = brainFirst === null && named;
+    page.startGame({ size, moves, names: named ? names : null, theirs, clock: null, timeout,
+      ...(brainFirst !== null ? { brainFirst, brainOff: false } : theirs ? { brainFirst: false, brainOff: true } : {}) });
   };
-  // Black's name and white's: a record's own, else the players of this page.
+  // Black's name and white's: a record's own or the ones typed in, else the players of this page.
   function names(g) {
-    if (g.names) return g.names;
-    if (g.brainOff) return ['Black', 'White'];
     const brainBlack = brainColourOf(g) === BLACK;
-    return brainBlack ? ['quintet', 'You'] : ['You', 'quintet'];
+    const players = g.brainOff ? ['Black', 'White'] : brainBlack ? ['quintet', 'You'] : ['You', 'quintet'];
+    return players.map((p, i) => (g.names && g.names[i]) || p);
   }
   const problem = (text) => {
     $('record-problem').hidden = !text;
@@ -49,7 +51,7 @@ export function createRecordPanel($, page) {
     const r = readGame(text, game().size, game().rule);
     problem(r.error && `Not loaded: ${r.error}.`);
     if (r.error) return;
-    load({ brainFirst: brainFirstByNames(r.game.names), size: r.game.size, moves: r.game.moves, names: r.game.names });
+    load({ ...r.game, brainFirst: brainFirstByNames(r.game.names) });
   }
 
   // A record is a game from the empty board: a set-up position is written as its stones
@@ -63,7 +65,7 @@ export function createRecordPanel($, page) {
 
   $('export-record').addEventListener('click', () => {
     const moves = asRecord();
-    if (moves) download('quintet-game.psq', writeRecord({ size: game().size, moves, names: names(game()) }));
+    if (moves) download('quintet-game.psq', writeRecord({ size: game().size, moves, names: names(game()), timeout: Boolean(game().result?.timeout) }));
   });
   $('copy-moves').addEventListener('click', (e) => {
     const moves = asRecord();
@@ -81,7 +83,11 @@ export function createRecordPanel($, page) {
     const st = page.st;
     const players = [BLACK, WHITE].map((c) => `${capital(colourName(c))}: ${page.playerName(c) || (st.brainOff ? 'a person'
       : page.brainColour() === c ? 'quintet' : 'you')}`);
-    const text = `${ruleOf(st.rule).label} rule · ${st.size} x ${st.size} · ${players.join(' · ')}${st.start.stones.length ? ' · from a set-up position' : ''}`;
+    const parts = [`${ruleOf(st.rule).label} rule`, `${st.size} x ${st.size}`, ...players];
+    if (st.start.stones.length) parts.push('from a set-up position');
+    if (st.clock) parts.push(timeControlLabel(st.clock));
+    if (st.result?.timeout) parts.push(`${colourName(st.result.timeout)} lost on time`);
+    const text = parts.join(' · ');
     if ($('record-about').textContent !== text) $('record-about').textContent = text;
   }
 

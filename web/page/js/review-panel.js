@@ -24,7 +24,7 @@ export function createReviewPanel($, page, { setup, analysisBusy }) {
     $('review-forward').disabled = $('review-last').disabled = live;
     $('review-at').textContent = n === 0 ? 'No moves yet' : shown === 0 ? `Start of the game (${movesText(n)})`
       : `Move ${shown} of ${n}${live ? '' : ' (reviewing)'}`;
-    $('play-on').hidden = live;
+    $('play-on').hidden = live || !page.controller.canPlayOn();
     $('hint').disabled = !(live && page.yourTurn()) || hint.state.phase === 'thinking' || setup.editing() || analysisBusy();
     const h = hint.state;
     const name = (x, y) => page.name(x, y);

@@ -32,7 +32,8 @@ export function createScorePanel($, page) {
       }
       $('score').textContent = score ? describeScore(score) : 'The score is not kept: this browser refuses storage.';
       $('clear-score').hidden = !score;
-      $('game-over').hidden = !(live && over);
+      // A record of two other players' game is theirs to replay, not a game to play again.
+      $('game-over').hidden = !(live && over) || st.theirs;
       // With the brain off there are no colours of its to swap.
       $('rematch-swap').hidden = st.brainOff;
     },

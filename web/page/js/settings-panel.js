@@ -1,6 +1,6 @@
-// The Settings panel: the players, the rule, how the brain searches, the board size, what
-// the board shows, the cell names, the theme and the sound. Choices of the page's own are
-// remembered (prefs.js); a new rule or size starts a new game, new players may wait for one.
+// The Settings panel, after its players (players-panel.js): the rule, how the brain
+// searches, the board size, what the board shows, the cell names, the theme and the sound.
+// Choices of the page's own are remembered (prefs.js); a new rule or size starts a new game.
 import { RULE_SETS, DISPLAY_SAYS, ruleSetOf, turnLabel } from './settings.js';
 import { RULES, ruleOf } from './rules.js';
 import { playProblem } from './setup.js';
@@ -8,14 +8,6 @@ import { savePref } from './prefs.js';
 
 export function createSettingsPanel($, page) {
   const { st, prefs, storage } = page;
-
-  // Before the person has moved, new players start the game over at once, from the same
-  // position; later they wait for the next new game.
-  function chooseFirst(p) {
-    page.next.players = p;
-    if (p !== page.players() && !st.moves.some((m) => !m.brain)) page.startGame({ start: st.start });
-    else page.changed();
-  }
 
   // A new rule is a new game, from the same set-up position when the rule lets it be played.
   function chooseRule(rule) {
@@ -43,7 +35,6 @@ export function createSettingsPanel($, page) {
   for (const r of RULES) $('rule').appendChild(new Option(r.label, r.id));
   for (const r of RULE_SETS) $('turn-time').appendChild(new Option(r.label, String(r.turnMs)));
   $('numbers-says').textContent = DISPLAY_SAYS.numbers;
-  for (const r of document.querySelectorAll('input[name=first]')) r.addEventListener('change', (e) => chooseFirst(e.target.value));
   $('rule').addEventListener('change', (e) => chooseRule(e.target.value));
   $('turn-time').addEventListener('change', (e) => page.controller.setTurnMs(Number(e.target.value)));
   $('board-size').addEventListener('change', (e) => chooseSize(Number(e.target.value)));
@@ -53,9 +44,6 @@ export function createSettingsPanel($, page) {
   $('theme').addEventListener('change', (e) => { remember('theme', e.target.value); window.quintetTheme(prefs.theme); });
 
   function render() {
-    const first = page.next.players ?? page.players();
-    $({ you: 'first-you', brain: 'first-brain', none: 'first-none' }[first]).checked = true;
-    $('first-hint').hidden = first === page.players();
     $('rule').value = st.rule;
     $('rule-says').textContent = `${ruleOf(st.rule).says} Another rule starts a new game.`;
     $('notation').value = prefs.notation;

@@ -32,11 +32,13 @@ export function createSetupEditor($, page) {
     $('setup-problem').hidden = true;
     $('setup-panel').hidden = false;
     $('setup-panel').scrollIntoView({ block: 'nearest' });
+    page.controller.pauseClock(true);
   }
 
   function close() {
     stones = null;
     $('setup-panel').hidden = true;
+    page.controller.pauseClock(false);
   }
 
   function start(ask) {

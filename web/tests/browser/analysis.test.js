@@ -36,6 +36,8 @@ const analysis = (p) => p.evaluate(() => ({ ...window.quintet.analysis, results:
 const text = shownText;
 const stonesShown = stonesShownAre;
 const reviewAt = (p) => p.$eval('#review-at', (e) => e.textContent);
+// The page draws a change on the next animation frame: waits for it.
+const drawn = (p) => p.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 const analysed = (p, timeout = 240000) => p.waitForFunction(() => window.quintet.analysis.phase === 'done', { timeout, polling: 100 });
 
 async function openGame(viewport, hash, n) {
@@ -195,6 +197,7 @@ test('a cancelled analysis, on a phone: the hint comes back, the next run goes o
   await p.waitForFunction(() => window.quintet.analysis.done >= 3, { timeout: 60000, polling: 'raf' });
   await p.tap('#analysis-cancel');
   await p.waitForFunction(() => window.quintet.analysis.phase === 'cancelled');
+  await drawn(p);
   const a = await analysis(p);
   assert.ok(a.done >= 3 && a.done < 76, `${a.done} done`);
   assert.equal(await text(p, '#analysis-status'), `Cancelled after ${a.done} of 76 positions.`);
