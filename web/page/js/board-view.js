@@ -9,7 +9,8 @@ import { createTapPreview, isTouchClick } from './tap-preview.js';
 import { el, cellCentre } from './svg.js';
 
 const CELL = 32;
-const LEFT = 26;
+// Room for the row names: "20" at the phone's 18 px stays clear of the screen's edge.
+const LEFT = 30;
 const TOP = 26;
 const PAD = 6;
 const cx = (x) => cellCentre(LEFT, CELL, x);

@@ -22,9 +22,14 @@ export function createReviewPanel($, page, { setup, analysisBusy }) {
   function render({ n, shown, live }) {
     $('review-first').disabled = $('review-back').disabled = shown === 0;
     $('review-forward').disabled = $('review-last').disabled = live;
-    $('review-at').textContent = n === 0 ? 'No moves yet' : shown === 0 ? `Start of the game (${movesText(n)})`
-      : `Move ${shown} of ${n}${live ? '' : ' (reviewing)'}`;
+    // On a phone the words in spans of class "word" are left out, to keep the row on one line.
+    const at = n === 0 ? ['No moves yet'] : shown === 0 ? [['Start of the game ('], movesText(n), [')']]
+      : [['Move '], `${shown} of ${n}`, ...(live ? [] : [[' (reviewing)']])];
+    const said = at.map((p) => (Array.isArray(p) ? `<span class="word">${p[0]}</span>` : p)).join('');
+    if ($('review-at').innerHTML !== said) $('review-at').innerHTML = said;
     $('play-on').hidden = live || !page.controller.canPlayOn();
+    // In review the hint, which is for the live position, makes way for Play on.
+    $('hint').hidden = !live;
     $('hint').disabled = !(live && page.yourTurn()) || hint.state.phase === 'thinking' || setup.editing() || analysisBusy();
     const h = hint.state;
     const name = (x, y) => page.name(x, y);
