@@ -38,6 +38,8 @@ export function createBoardPanel($, page, { setup }) {
     board.render({
       size: st.size,
       notation: prefs.notation,
+      coords: prefs.coords === 'on',
+      colour: prefs.board,
       cells,
       stones: editing ? setup.start().stones : page.stonesOf(moves),
       last: editing ? null : m ? { x: m.x, y: m.y } : null,
@@ -45,7 +47,7 @@ export function createBoardPanel($, page, { setup }) {
       brainPlays: !editing && !st.brainOff,
       canPlay: editing || (live ? page.yourTurn() : st.brainOff || !isBrainMove(shown, st.brainFirst)),
       thinking: !editing && live && st.phase === 'thinking',
-      numbers: $('show-numbers').checked,
+      numbers: prefs.numbers === 'on',
       winLines: !editing && live && st.result && st.result.lines ? st.result.lines : [],
       candidates: !editing && showCandidates ? rankCandidates(m.report.candidates, m) : [],
       fouls,

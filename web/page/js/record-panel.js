@@ -5,6 +5,7 @@ import { asGame } from './setup.js';
 import { brainColourOf, colourName, BLACK, WHITE } from './game.js';
 import { ruleOf } from './rules.js';
 import { copyText } from './clipboard.js';
+import { download, textFile } from './download.js';
 import { capital } from './words.js';
 import { timeControlLabel } from './time-control.js';
 
@@ -29,16 +30,6 @@ export function createRecordPanel($, page) {
     $('record-problem').hidden = !text;
     $('record-problem').textContent = text || '';
   };
-
-  function download(name, text) {
-    const a = document.createElement('a');
-    a.href = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
-    a.download = name;
-    document.body.appendChild(a);
-    a.click();
-    a.remove();
-    setTimeout(() => URL.revokeObjectURL(a.href), 1000);
-  }
 
   // Where the clipboard is refused, the text is put in the paste box, selected, to copy by hand.
   const copy = (button, text, label) => copyText(button, text, label, () => {
@@ -65,7 +56,7 @@ export function createRecordPanel($, page) {
 
   $('export-record').addEventListener('click', () => {
     const moves = asRecord();
-    if (moves) download('quintet-game.psq', writeRecord({ size: game().size, moves, names: names(game()), timeout: Boolean(game().result?.timeout) }));
+    if (moves) download('quintet-game.psq', textFile(writeRecord({ size: game().size, moves, names: names(game()), timeout: Boolean(game().result?.timeout) })));
   });
   $('copy-moves').addEventListener('click', (e) => {
     const moves = asRecord();
@@ -78,18 +69,22 @@ export function createRecordPanel($, page) {
     e.target.value = '';
   });
 
-  // The rule, players and size of this game.
   function render() {
-    const st = page.st;
-    const players = [BLACK, WHITE].map((c) => `${capital(colourName(c))}: ${page.playerName(c) || (st.brainOff ? 'a person'
-      : page.brainColour() === c ? 'quintet' : 'you')}`);
-    const parts = [`${ruleOf(st.rule).label} rule`, `${st.size} x ${st.size}`, ...players];
-    if (st.start.stones.length) parts.push('from a set-up position');
-    if (st.clock) parts.push(timeControlLabel(st.clock));
-    if (st.result?.timeout) parts.push(`${colourName(st.result.timeout)} lost on time`);
-    const text = parts.join(' · ');
+    const text = gameAbout(page).join(' · ');
     if ($('record-about').textContent !== text) $('record-about').textContent = text;
   }
 
   return { render };
+}
+
+// The rule, the board, the players and the clock of the game on the page, in parts.
+export function gameAbout(page) {
+  const st = page.st;
+  const players = [BLACK, WHITE].map((c) => `${capital(colourName(c))}: ${page.playerName(c) || (st.brainOff ? 'a person'
+    : page.brainColour() === c ? 'quintet' : 'you')}`);
+  const parts = [`${ruleOf(st.rule).label} rule`, `${st.size} x ${st.size}`, ...players];
+  if (st.start.stones.length) parts.push('from a set-up position');
+  if (st.clock) parts.push(timeControlLabel(st.clock));
+  if (st.result?.timeout) parts.push(`${colourName(st.result.timeout)} lost on time`);
+  return parts;
 }

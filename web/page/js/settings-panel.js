@@ -4,7 +4,7 @@
 import { RULE_SETS, DISPLAY_SAYS, ruleSetOf, turnLabel } from './settings.js';
 import { RULES, ruleOf } from './rules.js';
 import { playProblem } from './setup.js';
-import { savePref } from './prefs.js';
+import { savePref, BOARD_COLOURS } from './prefs.js';
 
 export function createSettingsPanel($, page) {
   const { st, prefs, storage } = page;
@@ -38,7 +38,11 @@ export function createSettingsPanel($, page) {
   $('rule').addEventListener('change', (e) => chooseRule(e.target.value));
   $('turn-time').addEventListener('change', (e) => page.controller.setTurnMs(Number(e.target.value)));
   $('board-size').addEventListener('change', (e) => chooseSize(Number(e.target.value)));
-  $('show-numbers').addEventListener('change', page.changed);
+  for (const c of BOARD_COLOURS) $('board-colour').appendChild(new Option(c.label, c.id));
+  const onOff = (key) => (e) => { remember(key, e.target.checked ? 'on' : 'off'); page.changed(); };
+  $('show-coords').addEventListener('change', onOff('coords'));
+  $('show-numbers').addEventListener('change', onOff('numbers'));
+  $('board-colour').addEventListener('change', (e) => { remember('board', e.target.value); page.changed(); });
   $('notation').addEventListener('change', (e) => { remember('notation', e.target.value); page.changed(); });
   $('sound').addEventListener('change', (e) => remember('sound', e.target.checked ? 'on' : 'off'));
   $('theme').addEventListener('change', (e) => { remember('theme', e.target.value); window.quintetTheme(prefs.theme); });
@@ -49,6 +53,9 @@ export function createSettingsPanel($, page) {
     $('notation').value = prefs.notation;
     $('theme').value = prefs.theme;
     $('sound').checked = prefs.sound === 'on';
+    $('show-coords').checked = prefs.coords === 'on';
+    $('show-numbers').checked = prefs.numbers === 'on';
+    $('board-colour').value = prefs.board;
     $('turn-time').value = String(st.turnMs);
     if ($('turn-time').value !== String(st.turnMs)) addTurnOption(st.turnMs);
     $('turn-says').textContent = ruleSetOf(st.turnMs).says;
