@@ -25,12 +25,12 @@ export function parseTimeControl(text) {
 
 export const sameTimeControl = (a, b) => (a === null || b === null ? a === b : a.baseMs === b.baseMs && a.incMs === b.incMs);
 
-// "5 min + 3 s a move", "90 s + 0 s a move".
+// "5 min a side + 3 s a move", "90 s a side".
 export function timeControlLabel(tc) {
   if (!tc) return 'Off: each clock counts up';
   const base = tc.baseMs / S;
   const game = base % 60 === 0 ? `${base / 60} min` : `${base} s`;
-  return `${game} + ${tc.incMs / S} s a move`;
+  return `${game} a side${tc.incMs ? ` + ${tc.incMs / S} s a move` : ''}`;
 }
 
 // The times, in ms, that the side of `colour` took for its moves among the first `shown`.

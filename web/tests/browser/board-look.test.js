@@ -80,6 +80,13 @@ test('coordinates, move numbers and the board\'s colour are the player\'s, and r
   assert.equal(await woodFill(p), 'rgb(207, 208, 204)');
   await p.$eval('#board', (e) => e.scrollIntoView({ block: 'center' }));
   await p.screenshot({ path: path.join(shots, 'look-grey-numbers-desktop.png') });
+  const phone = await chrome.newPage(PHONE);
+  await chrome.open(phone, '#brain=off&size=15&moves=7,7;8,8');
+  await stonesShownAre(phone, 2);
+  await phone.screenshot({ path: path.join(shots, 'look-grey-numbers-phone.png') });
+  await look(phone, {});
+  await phone.screenshot({ path: path.join(shots, 'look-settings-phone.png') });
+  await phone.close();
   // A click still plays where it lands.
   await click(p, 0, 0);
   await stonesShownAre(p, 3);

@@ -59,7 +59,7 @@ for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
     await p.select('#time-control', '60+1');
     await p.waitForFunction(() => /clock=60\+1/.test(location.hash));
     assert.deepEqual(await clocks(p), ['Ann 1:00', 'Bob 1:00']);
-    assert.match(await shownText(p, '#record-about'), /Black: Ann · White: Bob · 1 min \+ 1 s a move/);
+    assert.match(await shownText(p, '#record-about'), /Black: Ann · White: Bob · 1 min a side \+ 1 s a move/);
     await p.$eval('#board', (e) => e.scrollIntoView({ block: 'center' }));
     await click(p, 7, 7);
     await p.waitForFunction(() => document.querySelectorAll('#moves li').length === 1);
@@ -83,6 +83,7 @@ for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
     const psq = await saved(p, 'quintet-game.psq');
     await p.click('#export-record');
     assert.equal(String(await psq()), 'Piskvorky 15x15, 11:11, 0\n8,8,8500\n9,9,4000\nAnn\nBob\n15\n');
+    await p.$eval('#play', (e) => e.scrollIntoView());
     await p.screenshot({ path: path.join(shots, `lost-on-time-${name}.png`) });
     // A reload shows the same loss.
     await p.reload({ waitUntil: 'domcontentloaded' });

@@ -104,6 +104,27 @@ test('a set-up position outlives a change of players or rule before the person m
   await p.close();
 });
 
+test('a link whose set-up or time the page cannot keep says why, as a cut move list does', async () => {
+  const p = await chrome.newPage({ width: 1280, height: 800 });
+  const cases = [
+    ['#brain=off&size=15&black=0,0;1,0;2,0;3,0;4,0&white=0,5;1,5;2,5;3,5', 'Shared game changed: set-up dropped: black has won already: there is nothing to play.'],
+    ['#brain=off&black=9,9;25,3', 'Shared game changed: set-up dropped: the stone 25,3 is off the 20 x 20 board.'],
+    ['#brain=off&rule=renju&black=7,7;8,8&white=1,1&next=black',
+      'Shared game changed: set-up dropped: black is to move, but white moves when black has one stone more (2 to 1).'],
+    ['#brain=off&time=abc&moves=9,9;9,9', 'Shared game changed: turn time "abc" is not 50..600000 ms: 5000 ms is used. Shared game cut short: move 2 (j11) is on a taken cell.'],
+  ];
+  for (const [hash, said] of cases) {
+    await chrome.open(p, hash);
+    await p.waitForFunction(() => !document.getElementById('notice').hidden);
+    assert.equal(await text(p, '#notice'), said, hash);
+  }
+  // The address then holds what is played, and a game played from it says nothing more.
+  assert.equal(await p.evaluate(() => location.hash), '#first=you&time=5000&brain=off&moves=9,9');
+  await click(p, 3, 3);
+  assert.equal(await text(p, '#notice'), '');
+  await p.close();
+});
+
 test('a rematch plays the set-up position again', async () => {
   const p = await chrome.newPage({ width: 1280, height: 800 });
   await chrome.open(p, '#brain=off&size=15&black=0,0;1,0;2,0;3,0&white=0,5;1,5;2,5;4,5&next=black');

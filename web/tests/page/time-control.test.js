@@ -35,7 +35,7 @@ test('time controls as a link writes them, and the clock faces', () => {
   assert.equal(formatTimeControl(tc(300, 5)), '300+5');
   assert.deepEqual(parseTimeControl('90+0'), tc(90, 0));
   for (const bad of ['', '300', '300+', '+5', '9+1', '36001+0', '300+601', '300+5.5', '-300+5', '300 + 5']) assert.equal(parseTimeControl(bad), null, bad);
-  assert.deepEqual([tc(300, 3), tc(90, 0), null].map(timeControlLabel), ['5 min + 3 s a move', '90 s + 0 s a move', 'Off: each clock counts up']);
+  assert.deepEqual([tc(300, 3), tc(90, 0), null].map(timeControlLabel), ['5 min a side + 3 s a move', '90 s a side', 'Off: each clock counts up']);
   const faces = [[0, false, '0:00'], [59999, false, '0:59'], [61000, false, '1:01'], [3600000, false, '1:00:00'], [3725000, false, '1:02:05'],
     [10000, true, '0:10'], [10001, true, '0:11'], [59999, true, '1:00'], [9999, true, '0:09.9'], [9400, true, '0:09.4'], [50, true, '0:00.0'], [-300, true, '0:00.0']];
   for (const [ms, down, face] of faces) assert.equal(clockFace(ms, down), face, `${ms}`);
