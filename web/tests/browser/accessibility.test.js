@@ -4,33 +4,21 @@
 // hint's ring stands out on the board in both themes.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
-import { fileURLToPath } from 'node:url';
-import { startBrowser, click, stonesShownAre } from './chromium.js';
+import { startBrowser, click, stonesShownAre, drawn, SHOTS, DESKTOP, PHONE } from './chromium.js';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const repo = path.resolve(here, '../../..');
-const site = process.env.SITE_DIR || path.join(repo, 'build-web/site');
-const shots = path.join(repo, 'build-web/screenshots');
 // axe-core is a dev dependency of the tests, injected into the page; the site never ships it.
 const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
-const DESKTOP = { width: 1280, height: 800 };
-const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const ON_ITS_SIDE = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 // 15 x 15: white lets black's three become an open four (move 6); black, with five at
 // 11,7 on the board, plays 1,13 (9). Its analysis marks both.
 const MISSED = '7,7;0,0;8,7;0,2;9,7;0,4;10,7;6,7;1,13;11,7;12,12';
 
 let chrome;
-before(async () => {
-  fs.mkdirSync(shots, { recursive: true });
-  chrome = await startBrowser(site);
-});
+before(async () => { chrome = await startBrowser(); });
 after(async () => { await chrome?.close(); });
 
-const drawn = (p) => p.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 
 async function violations(p) {
   await p.addScriptTag({ path: AXE });
@@ -104,7 +92,7 @@ for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
       assert.deepEqual(labels, ['1', String(n / 2), String(n)].map((text) => ({ text, inside: true })));
       if (n === 198) {
         await p.$eval('#analysis-title', (h) => h.scrollIntoView());
-        await p.screenshot({ path: path.join(shots, `chart-198-${name}.png`) });
+        await p.screenshot({ path: path.join(SHOTS, `chart-198-${name}.png`) });
       }
     }
     await p.close();
@@ -139,7 +127,7 @@ test('on a phone, upright and on its side, the review\'s buttons stay on one row
     assert.equal(await p.$eval('#review-at', (e) => e.innerText), '4 of 11');
     assert.ok(await oneRow(), `reviewing, ${viewport.width} px wide`);
     await p.$eval('.review', (e) => e.scrollIntoView({ block: 'center' }));
-    await p.screenshot({ path: path.join(shots, `review-buttons-phone-${viewport.width}.png`) });
+    await p.screenshot({ path: path.join(SHOTS, `review-buttons-phone-${viewport.width}.png`) });
     await p.close();
   }
 });

@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { assertRepliesSound } from './exchange.js';
-import { startBrowser, exchange, shownText, stonesShownAre } from './chromium.js';
+import { startBrowser, exchange, shownText, stonesShownAre, drawn } from './chromium.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../../..');
@@ -36,8 +36,6 @@ const analysis = (p) => p.evaluate(() => ({ ...window.quintet.analysis, results:
 const text = shownText;
 const stonesShown = stonesShownAre;
 const reviewAt = (p) => p.$eval('#review-at', (e) => e.textContent);
-// The page draws a change on the next animation frame: waits for it.
-const drawn = (p) => p.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 const analysed = (p, timeout = 240000) => p.waitForFunction(() => window.quintet.analysis.phase === 'done', { timeout, polling: 100 });
 
 async function openGame(viewport, hash, n) {

@@ -4,30 +4,13 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { startBrowser, click, stonesShownAre } from './chromium.js';
+import { startBrowser, click, stonesShownAre, drawn, SHOTS, DESKTOP, PHONE } from './chromium.js';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const repo = path.resolve(here, '../../..');
-const site = process.env.SITE_DIR || path.join(repo, 'build-web/site');
-const shots = path.join(repo, 'build-web/screenshots');
-const DESKTOP = { width: 1280, height: 800 };
-const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+let chrome;
+before(async () => { chrome = await startBrowser(); });
+after(async () => { await chrome?.close(); });
 
-let chrome, downloads;
-before(async () => {
-  fs.mkdirSync(shots, { recursive: true });
-  downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'quintet-downloads-'));
-  chrome = await startBrowser(site);
-});
-after(async () => {
-  await chrome?.close();
-  fs.rmSync(downloads, { recursive: true, force: true });
-});
-
-const drawn = (p) => p.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 const viewBox = (p) => p.$eval('#board', (b) => b.getAttribute('viewBox'));
 const woodFill = (p) => p.$eval('.board .wood', (r) => getComputedStyle(r).fill);
 
@@ -41,12 +24,7 @@ async function look(p, { coords, numbers, colour }) {
 
 // Saves the picture and reads it back in the page: its size, and a reader of its pixels.
 async function picture(p) {
-  const file = path.join(downloads, 'quintet-board.png');
-  fs.rmSync(file, { force: true });
-  await (await p.createCDPSession()).send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-  await p.click('#save-picture');
-  for (let i = 0; i < 100 && !fs.existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
-  const png = fs.readFileSync(file);
+  const png = await chrome.saved(p, '#save-picture', 'quintet-board.png');
   assert.equal(png.subarray(1, 4).toString(), 'PNG');
   return { width: png.readUInt32BE(16), height: png.readUInt32BE(20), base64: png.toString('base64') };
 }
@@ -79,13 +57,13 @@ test('coordinates, move numbers and the board\'s colour are the player\'s, and r
   assert.deepEqual(await p.$$eval('.stones .num', (t) => t.map((e) => e.textContent)), ['1', '2']);
   assert.equal(await woodFill(p), 'rgb(207, 208, 204)');
   await p.$eval('#board', (e) => e.scrollIntoView({ block: 'center' }));
-  await p.screenshot({ path: path.join(shots, 'look-grey-numbers-desktop.png') });
+  await p.screenshot({ path: path.join(SHOTS, 'look-grey-numbers-desktop.png') });
   const phone = await chrome.newPage(PHONE);
   await chrome.open(phone, '#brain=off&size=15&moves=7,7;8,8');
   await stonesShownAre(phone, 2);
-  await phone.screenshot({ path: path.join(shots, 'look-grey-numbers-phone.png') });
+  await phone.screenshot({ path: path.join(SHOTS, 'look-grey-numbers-phone.png') });
   await look(phone, {});
-  await phone.screenshot({ path: path.join(shots, 'look-settings-phone.png') });
+  await phone.screenshot({ path: path.join(SHOTS, 'look-settings-phone.png') });
   await phone.close();
   // A click still plays where it lands.
   await click(p, 0, 0);
@@ -136,11 +114,11 @@ for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
     await look(p, { coords: false });
     const bare = await picture(p);
     assert.equal(bare.width, 492 * 2);
-    fs.copyFileSync(path.join(downloads, 'quintet-board.png'), path.join(shots, `picture-${name}.png`));
-    fs.writeFileSync(path.join(shots, `picture-numbered-${name}.png`), Buffer.from(numbered.base64, 'base64'));
+    fs.writeFileSync(path.join(SHOTS, `picture-${name}.png`), Buffer.from(shown.base64, 'base64'));
+    fs.writeFileSync(path.join(SHOTS, `picture-numbered-${name}.png`), Buffer.from(numbered.base64, 'base64'));
     await look(p, { coords: true, numbers: false });
     await p.$eval('#save-picture', (e) => e.scrollIntoView({ block: 'center' }));
-    await p.screenshot({ path: path.join(shots, `save-picture-${name}.png`) });
+    await p.screenshot({ path: path.join(SHOTS, `save-picture-${name}.png`) });
     await p.close();
   });
 }

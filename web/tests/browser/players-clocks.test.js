@@ -3,43 +3,15 @@
 // people and against the brain, said in the status, the link and the record.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { startBrowser, phase, statusText, stones, click, shownText } from './chromium.js';
+import { startBrowser, phase, statusText, stones, click, shownText, SHOTS, DESKTOP, PHONE } from './chromium.js';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const repo = path.resolve(here, '../../..');
-const site = process.env.SITE_DIR || path.join(repo, 'build-web/site');
-const shots = path.join(repo, 'build-web/screenshots');
-const DESKTOP = { width: 1280, height: 800 };
-const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-
-let chrome, downloads;
-before(async () => {
-  fs.mkdirSync(shots, { recursive: true });
-  downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'quintet-downloads-'));
-  chrome = await startBrowser(site);
-});
-after(async () => {
-  await chrome?.close();
-  fs.rmSync(downloads, { recursive: true, force: true });
-});
+let chrome;
+before(async () => { chrome = await startBrowser(); });
+after(async () => { await chrome?.close(); });
 
 const clocks = (p) => p.$$eval('.side-clock', (cs) => cs.map((c) => `${c.querySelector('.who').textContent} ${c.querySelector('.time').textContent}`));
 const hash = (p) => p.evaluate(() => decodeURIComponent(location.hash));
-
-async function saved(p, name) {
-  const file = path.join(downloads, name);
-  fs.rmSync(file, { force: true });
-  const cdp = await p.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-  return async () => {
-    for (let i = 0; i < 100 && !fs.existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
-    return fs.readFileSync(file);
-  };
-}
 
 for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
   test(`two people named, on a clock of 10 s; black runs out of time (${name})`, async () => {
@@ -64,7 +36,7 @@ for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
     await click(p, 7, 7);
     await p.waitForFunction(() => document.querySelectorAll('#moves li').length === 1);
     assert.equal(await p.$eval('#undo', (b) => b.disabled), true, 'no takebacks on a clock');
-    await p.screenshot({ path: path.join(shots, `names-clock-${name}.png`) });
+    await p.screenshot({ path: path.join(SHOTS, `names-clock-${name}.png`) });
 
     // A link whose moves left black a second and a half: the clock runs down and black loses.
     await chrome.open(p, '#brain=off&size=15&name-black=Ann&name-white=Bob&clock=10+0&moves=7,7;8,8&times=8500;4000');
@@ -80,11 +52,9 @@ for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
     await click(p, 9, 9);
     assert.equal((await stones(p)).length, 2, 'the game is over');
     // The record says so as piskvork does, with the names and every move's time.
-    const psq = await saved(p, 'quintet-game.psq');
-    await p.click('#export-record');
-    assert.equal(String(await psq()), 'Piskvorky 15x15, 11:11, 0\n8,8,8500\n9,9,4000\nAnn\nBob\n15\n');
+    assert.equal(String(await chrome.saved(p, '#export-record', 'quintet-game.psq')), 'Piskvorky 15x15, 11:11, 0\n8,8,8500\n9,9,4000\nAnn\nBob\n15\n');
     await p.$eval('#play', (e) => e.scrollIntoView());
-    await p.screenshot({ path: path.join(shots, `lost-on-time-${name}.png`) });
+    await p.screenshot({ path: path.join(SHOTS, `lost-on-time-${name}.png`) });
     // A reload shows the same loss.
     await p.reload({ waitUntil: 'domcontentloaded' });
     await p.waitForFunction(() => document.getElementById('status').dataset.phase === 'over');
