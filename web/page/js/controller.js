@@ -274,5 +274,5 @@ export function createController({ spawn, now, onChange = () => {}, nameCell = (
   st.session = session;
   greetBrain();
   return { state: st, begin, play, undo, canUndo, playOnFrom, canPlayOn, retry, setTurnMs, brainToMove,
-    checkClock, pauseClock, turnElapsed, paused: () => pausedAt !== null };
+    checkClock, pauseClock, turnElapsed };
 }
