@@ -156,11 +156,10 @@ export function createController({ spawn, now, onChange = () => {}, nameCell = (
     st.phase = 'you';
     st.turnSince = now();
     end(restored.result, st.moves[st.moves.length - 1]);
-    // A game that ended on time: the side to move ran out.
+    // A game that ended on time: the side to move ran out (the brain too, in a manager's record).
     let lostOnTime = null;
     if (timeout) {
-      const why = st.phase === 'over' ? 'the game had ended' : timeout !== colourToMove() ? `${colourName(colourToMove())} was to move`
-        : brainToMove() ? 'the brain has no game clock' : null;
+      const why = st.phase === 'over' ? 'the game had ended' : timeout !== colourToMove() ? `${colourName(colourToMove())} was to move` : null;
       if (why) lostOnTime = `${colourName(timeout)} cannot have run out of time: ${why}`;
       else outOfTime(timeout);
     }
@@ -229,8 +228,9 @@ export function createController({ spawn, now, onChange = () => {}, nameCell = (
   function canUndo() { return !st.clock && st.moves.some((m) => !m.brain); }
   const canPlayOn = () => !st.clock;
 
+  // The side of `colour`, to move, ran out of time.
   function outOfTime(colour) {
-    st.result = { colour: colour === BLACK ? WHITE : BLACK, by: st.brainOff ? null : 'brain', lines: [], timeout: colour };
+    st.result = { colour: colour === BLACK ? WHITE : BLACK, by: st.brainOff ? null : brainToMove() ? 'you' : 'brain', lines: [], timeout: colour };
     st.phase = 'over';
   }
 

@@ -32,6 +32,7 @@ export function createStatusPanel($, page, { setup }) {
       if (st.result.draw) return 'Draw: the board is full.';
       const out = st.result.timeout;
       if (out && st.result.by === 'brain') return 'The brain wins: you ran out of time.';
+      if (out && st.result.by === 'you') return 'You win: the brain ran out of time.';
       if (out) return `${capital(colourName(st.result.colour))} wins${named(st.result.colour)}: ${colourName(out)} ran out of time.`;
       if (st.result.by === 'you') return 'You win! Five in a row.';
       if (st.result.by === 'brain') return 'The brain wins: five in a row.';

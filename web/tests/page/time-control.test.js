@@ -2,6 +2,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { timeLeft, spentBy, parseTimeControl, formatTimeControl, timeControlLabel, clockFace, TIME_CONTROLS } from '../../page/js/time-control.js';
 import { decodeGame } from '../../page/js/share.js';
+import { readGame } from '../../page/js/record.js';
 import { BLACK, WHITE, EMPTY_START } from '../../page/js/game.js';
 import { readyGame } from './fake-brain.js';
 
@@ -106,8 +107,8 @@ test('a loss on time in a link is the side to move\'s, or it is dropped with the
     ['#clock=60+1&moves=9,9;10,10&times=3000;40&timeout=black', { colour: WHITE, by: 'brain', lines: [], timeout: BLACK }, null],
     ['#brain=off&clock=60+1&moves=9,9&times=3000&timeout=black', null,
       'Shared game changed: black cannot have run out of time: white was to move.'],
-    ['#clock=60+1&moves=9,9&times=3000&timeout=white', null,
-      'Shared game changed: white cannot have run out of time: the brain has no game clock.'],
+    // A manager's record can have the brain run out of time.
+    ['#clock=60+1&moves=9,9&times=3000&timeout=white', { colour: BLACK, by: 'you', lines: [], timeout: WHITE }, null],
     ['#brain=off&moves=0,0;9,9;1,0;9,10;2,0;9,11;3,0;9,12;4,0&timeout=white', 'five',
       'Shared game changed: white cannot have run out of time: the game had ended.'],
   ];
@@ -119,4 +120,12 @@ test('a loss on time in a link is the side to move\'s, or it is dropped with the
     else assert.equal(st.result, null, hash);
     assert.equal(st.problem?.text ?? null, problem, hash);
   }
+});
+
+test('a manager\'s record of the brain running out of time opens as the person\'s win on time', () => {
+  const { game } = readGame('Piskvorky 20x20, 11:11, 0\n11,11,900\n12,12,4000\npbrain-quintet.zip\nYou\n15\n', 20);
+  const { c, st } = readyGame();
+  c.begin({ ...game, brainFirst: true });
+  assert.deepEqual(st.result, { colour: WHITE, by: 'you', lines: [], timeout: BLACK });
+  assert.equal(st.problem, null);
 });
