@@ -6,5 +6,5 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 [ -f "${SITE_DIR:-../build-web/site}/brain-worker.js" ] || { echo "no built site: run web/build.sh first" >&2; exit 1; }
-[ -d node_modules/puppeteer-core ] || npm ci --no-audit --no-fund
+[ -d node_modules/puppeteer-core ] && [ -d node_modules/axe-core ] || npm ci --no-audit --no-fund
 exec node --test --test-concurrency=1 tests/browser/*.test.js

@@ -9,6 +9,8 @@ const FILES = ['./'];
 // One site per scope: two copies of the page on one origin keep their own caches.
 const PREFIX = `quintet ${self.registration.scope} `;
 const CACHE = PREFIX + VERSION;
+// Opened once: the page loads some fifty files through here as it starts, the brain waiting.
+let opened = null;
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
@@ -33,12 +35,13 @@ self.addEventListener('activate', (event) => {
 });
 
 // The page's own files from the copy; a game in the address is in its query or hash,
-// which the copy ignores. Anything else goes to the network as usual.
+// which the copy ignores (looked up exactly first, as all but the page itself are, which is
+// quicker). Anything else goes to the network as usual.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith((async () => {
-    const cache = await caches.open(CACHE);
-    return (await cache.match(request, { ignoreSearch: true })) || fetch(request);
+    const cache = await (opened ||= caches.open(CACHE));
+    return (await cache.match(request)) || (await cache.match(request, { ignoreSearch: true })) || fetch(request);
   })());
 });

@@ -1,5 +1,5 @@
 // The analysis panel: Analyse and Cancel, the progress, the chart, and the marked moves as
-// buttons that show them. main.js renders it with the game and marks the move list through it.
+// buttons that show them; the move list tags the marked moves through `markMove`.
 import { scoreAfter, analysisMarks, describeMarks, describeScore, naming } from './analysis.js';
 import { colourAt, colourName } from './game.js';
 import { createScoreChart } from './score-chart.js';
@@ -29,7 +29,7 @@ export function createAnalysisPanel($, { analysis, game, notation, onJump }) {
 
   return {
     // `shown`: the moves on show (the review's cursor).
-    render(shown) {
+    render({ shown }) {
       const g = game();
       analysis.follow(g);
       const a = analysis.state;

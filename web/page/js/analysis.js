@@ -9,6 +9,7 @@ import { EMPTY_START, cellsOf, colourAt, colourName, winningLines, replay, posit
 import { cellName } from './notation.js';
 import { parseReport, WIN_FROM, CUT_SHORT } from './report.js';
 import { DEFAULT_RULE } from './rules.js';
+import { shownName } from './names.js';
 
 // How the analysis names a game's moves and sides: cells in the page's notation, and the
 // side that made move `i` (0-based) by its colour, with the player's name when the game has names.
@@ -17,7 +18,7 @@ export function naming({ size, start = EMPTY_START, names = null }, notation = '
     cell: (m) => cellName(m.x, m.y, size, notation),
     side: (i) => {
       const c = colourAt(i, start);
-      const who = names && names[c - 1];
+      const who = names && shownName(names[c - 1]);
       return who ? `${colourName(c)} (${who})` : colourName(c);
     },
   };

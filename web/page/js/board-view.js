@@ -9,11 +9,10 @@ import { createTapPreview, isTouchClick } from './tap-preview.js';
 import { el, cellCentre } from './svg.js';
 
 const CELL = 32;
-const LEFT = 26;
-const TOP = 26;
+// Room for the edge names, when shown: "20" at the phone's 18 px stays clear of the screen's edge.
+const NAMES_LEFT = 30;
+const NAMES_TOP = 26;
 const PAD = 6;
-const cx = (x) => cellCentre(LEFT, CELL, x);
-const cy = (y) => cellCentre(TOP, CELL, y);
 // Score labels are drawn only where they come out at 10 px or more; smaller, ranks only.
 const SCORE_FONT = 13;
 const TAG_FONT = 11;
@@ -38,7 +37,10 @@ export function createBoardView(svg, { onPlay }) {
   el('stop', { offset: '0%', 'stop-color': '#ffffff' }, white);
   el('stop', { offset: '100%', 'stop-color': '#d4d4d8' }, white);
 
-  const wood = el('rect', { class: 'wood', x: LEFT, y: TOP, rx: 2 }, svg);
+  let left = NAMES_LEFT, top = NAMES_TOP;
+  const cx = (x) => cellCentre(left, CELL, x);
+  const cy = (y) => cellCentre(top, CELL, y);
+  const wood = el('rect', { class: 'wood', rx: 2 }, svg);
   const grid = el('g', { class: 'grid' }, svg);
   const stars = el('g', { class: 'stars' }, svg);
   const labels = el('g', { class: 'coords', 'aria-hidden': 'true' }, svg);
@@ -52,31 +54,37 @@ export function createBoardView(svg, { onPlay }) {
   const hits = el('g', { class: 'hits' }, svg);
   let size = 0;
   let notation = null;
-  const preview = createTapPreview(svg, { under: stones, over: hits, geometry: () => ({ left: LEFT, top: TOP, cell: CELL, size, notation }) });
+  let coords = true;
+  const preview = createTapPreview(svg, { under: stones, over: hits, geometry: () => ({ left, top, cell: CELL, size, notation }) });
 
-  // The grid, the edge names and the cells to click, for a board of side `n`.
-  function layout(n, names) {
+  // The grid, the edge names (unless `edges` is false) and the cells to click, for a board of side `n`.
+  function layout(n, names, edges) {
     size = n;
     notation = names;
+    coords = edges;
+    left = edges ? NAMES_LEFT : PAD;
+    top = edges ? NAMES_TOP : PAD;
     const span = CELL * n;
-    svg.setAttribute('viewBox', `0 0 ${LEFT + span + PAD} ${TOP + span + PAD}`);
+    svg.setAttribute('viewBox', `0 0 ${left + span + PAD} ${top + span + PAD}`);
     svg.setAttribute('aria-label', `Board, ${n} by ${n}. Arrow keys move the cursor, Enter or Space plays there.`);
+    wood.setAttribute('x', left);
+    wood.setAttribute('y', top);
     wood.setAttribute('width', span);
     wood.setAttribute('height', span);
     for (const g of [grid, stars, labels, hits]) g.replaceChildren();
     preview.clear();
     for (let i = 0; i <= n; i++) {
-      el('line', { x1: LEFT, y1: TOP + i * CELL, x2: LEFT + span, y2: TOP + i * CELL }, grid);
-      el('line', { x1: LEFT + i * CELL, y1: TOP, x2: LEFT + i * CELL, y2: TOP + span }, grid);
+      el('line', { x1: left, y1: top + i * CELL, x2: left + span, y2: top + i * CELL }, grid);
+      el('line', { x1: left + i * CELL, y1: top, x2: left + i * CELL, y2: top + span }, grid);
     }
-    for (let i = 0; i < n; i++) {
-      el('text', { x: cx(i), y: TOP - 8, 'text-anchor': 'middle' }, labels, names === 'protocol' ? String(i) : columnName(i));
-      el('text', { x: LEFT - 5, y: cy(i) + 4, 'text-anchor': 'end' }, labels, names === 'protocol' ? String(i) : rowName(i, n));
+    for (let i = 0; i < n && edges; i++) {
+      el('text', { x: cx(i), y: top - 8, 'text-anchor': 'middle' }, labels, names === 'protocol' ? String(i) : columnName(i));
+      el('text', { x: left - 5, y: cy(i) + 4, 'text-anchor': 'end' }, labels, names === 'protocol' ? String(i) : rowName(i, n));
     }
     for (const [x, y] of starPoints(n)) el('circle', { cx: cx(x), cy: cy(y), r: 3 }, stars);
     for (let y = 0; y < n; y++) {
       for (let x = 0; x < n; x++) {
-        el('rect', { x: LEFT + x * CELL, y: TOP + y * CELL, width: CELL, height: CELL, 'data-x': x, 'data-y': y }, hits);
+        el('rect', { x: left + x * CELL, y: top + y * CELL, width: CELL, height: CELL, 'data-x': x, 'data-y': y }, hits);
       }
     }
     moveCursor({ x: Math.floor(n / 2) - 1, y: Math.floor(n / 2) - 1 });
@@ -91,8 +99,8 @@ export function createBoardView(svg, { onPlay }) {
 
   function moveCursor(c) {
     at = c;
-    cursor.setAttribute('x', LEFT + c.x * CELL + 2);
-    cursor.setAttribute('y', TOP + c.y * CELL + 2);
+    cursor.setAttribute('x', left + c.x * CELL + 2);
+    cursor.setAttribute('y', top + c.y * CELL + 2);
   }
   function describeCursor() {
     if (!cursorMoved || !view) return;
@@ -132,14 +140,16 @@ export function createBoardView(svg, { onPlay }) {
       onPlay(at.x, at.y);
     }
   });
-  layout(SIZE, 'letters');
+  layout(SIZE, 'letters', true);
 
-  // `v`: { size, notation, cells, stones: [{ x, y, colour, n? }], last, yourColour, canPlay,
-  // thinking, numbers, winLines, candidates, fouls: [{ x, y, why }], hint, brainPlays }.
+  // `v`: { size, notation, coords, colour, cells, stones: [{ x, y, colour, n? }], last, yourColour,
+  // canPlay, thinking, numbers, winLines, candidates, fouls: [{ x, y, why }], hint, brainPlays }.
+  // `coords`: the edge names shown; `colour`: the board's, as board.css names them.
   // `yourColour` is the colour a click plays; `brainPlays`, whether the brain has a side.
   function render(v) {
-    if (v.size !== size || v.notation !== notation) layout(v.size, v.notation);
+    if (v.size !== size || v.notation !== notation || v.coords !== coords) layout(v.size, v.notation, v.coords);
     view = v;
+    svg.dataset.colour = v.colour;
     svg.classList.toggle('thinking', v.thinking);
     svg.setAttribute('aria-busy', v.thinking ? 'true' : 'false');
     stones.replaceChildren();
@@ -149,7 +159,7 @@ export function createBoardView(svg, { onPlay }) {
     foulLayer.replaceChildren();
 
     const box = svg.getBoundingClientRect();
-    const scale = box.width ? box.width / (LEFT + CELL * size + PAD) : 1;
+    const scale = box.width ? box.width / (left + CELL * size + PAD) : 1;
     const scores = SCORE_FONT * scale >= LEGIBLE_PX;
     const tags = TAG_FONT * scale >= LEGIBLE_PX;
     svg.classList.toggle('ranks-only', !scores);
@@ -157,7 +167,7 @@ export function createBoardView(svg, { onPlay }) {
     v.candidates.forEach((c, rank) => {
       const g = el('g', { class: `cand${c.score === best ? ' best' : ''}${c.chosen ? ' chosen' : ''}`, 'data-x': c.x, 'data-y': c.y }, overlay);
       const shade = v.candidates.length > 1 ? 1 - rank / (v.candidates.length - 1) : 1;
-      el('rect', { x: LEFT + c.x * CELL + 1.5, y: TOP + c.y * CELL + 1.5, width: CELL - 3, height: CELL - 3, rx: 4,
+      el('rect', { x: left + c.x * CELL + 1.5, y: top + c.y * CELL + 1.5, width: CELL - 3, height: CELL - 3, rx: 4,
         style: `--shade:${(0.25 + 0.55 * shade).toFixed(2)}` }, g);
       if (c.chosen) return;
       const label = formatScore(c.score);
@@ -173,7 +183,8 @@ export function createBoardView(svg, { onPlay }) {
       el('circle', { class: `stone ${colour}`, cx: cx(m.x), cy: cy(m.y), r: 13.5, 'data-x': m.x, 'data-y': m.y }, stones);
       if (v.numbers && m.n) {
         const n = String(m.n);
-        el('text', { class: `num ${colour}${m === v.last ? ' last' : ''}`, x: cx(m.x), y: cy(m.y) + (n.length > 2 ? 3.5 : 4.5),
+        const isLast = v.last && v.last.x === m.x && v.last.y === m.y;
+        el('text', { class: `num ${colour}${isLast ? ' last' : ''}`, x: cx(m.x), y: cy(m.y) + (n.length > 2 ? 3.5 : 4.5),
           'text-anchor': 'middle', 'font-size': n.length > 2 ? 10.5 : 13 }, stones, n);
       }
     }
@@ -187,8 +198,8 @@ export function createBoardView(svg, { onPlay }) {
         const label = formatScore(c.score);
         const w = Math.min(CELL - 2, 6 + label.length * 6.5);
         const g = el('g', { class: 'chosen-tag' }, marks);
-        el('rect', { x: cx(c.x) - w / 2, y: TOP + (c.y + 1) * CELL - 13, width: w, height: 12, rx: 6 }, g);
-        el('text', { x: cx(c.x), y: TOP + (c.y + 1) * CELL - 3, 'text-anchor': 'middle', 'font-size': TAG_FONT,
+        el('rect', { x: cx(c.x) - w / 2, y: top + (c.y + 1) * CELL - 13, width: w, height: 12, rx: 6 }, g);
+        el('text', { x: cx(c.x), y: top + (c.y + 1) * CELL - 3, 'text-anchor': 'middle', 'font-size': TAG_FONT,
           ...(label.length > 4 ? { textLength: w - 4, lengthAdjust: 'spacingAndGlyphs' } : {}) }, g, label);
       }
     }

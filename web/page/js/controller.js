@@ -1,12 +1,15 @@
 // The manager: one game between the person and the brain, or between two people on one
 // device with the brain off, driven through a session. No DOM here; the page renders
 // `state` after every `onChange`. `nameCell(x, y, size)` names a cell in the page's texts.
-import { SIZE, EMPTY_START, cellIndex, isBrainMove, onBoard, replay, resultAfter, colourAt, foulOf } from './game.js';
+// With a time control the person's clock (each person's, when two play) counts down, and
+// running out loses; the page calls `checkClock` as time passes, and every move checks it.
+import { SIZE, EMPTY_START, BLACK, WHITE, cellIndex, isBrainMove, onBoard, replay, resultAfter, colourAt, colourName, foulOf } from './game.js';
 import { startLine, greeting, brainRequest, readMoveReply, ruleLine } from './protocol.js';
 import { parseReport, parseProgress } from './report.js';
 import { createSession } from './session.js';
 import { DEFAULT_TURN_MS } from './share.js';
 import { DEFAULT_RULE } from './rules.js';
+import { timeLeft, spentBy } from './time-control.js';
 
 export function createController({ spawn, now, onChange = () => {}, nameCell = (x, y) => `${x},${y}` }) {
   const st = {
@@ -18,10 +21,12 @@ export function createController({ spawn, now, onChange = () => {}, nameCell = (
     brainFirst: false,   // the brain makes the first move after the start
     brainOff: false,     // two people play, the brain neither
     names: null,         // [black's, white's] from an opened record, else null
+    theirs: false,       // a record of two other players' game
     turnMs: DEFAULT_TURN_MS,
+    clock: null,         // the people's time control, { baseMs, incMs }, or null: the clocks count up
     phase: 'you',        // 'you' | 'thinking' | 'over' | 'halted'
     turnSince: 0,        // when the side to move began its turn
-    result: null,        // { colour, by: 'you' | 'brain' | null, lines } | { draw: true }
+    result: null,        // { colour, by: 'you' | 'brain' | null, lines, timeout? } | { draw: true }; timeout: the colour that ran out
     thinking: null,      // { since, turnMs, progress }
     problem: null,       // { kind: 'illegal' | 'failure' | 'late' | 'notice', text }
     brainName: null,
@@ -31,11 +36,14 @@ export function createController({ spawn, now, onChange = () => {}, nameCell = (
   let brainTurnMs = null;     // the turn time the brain was last told
   let brainRule = null;       // and the rule
   let startedOnly = false;    // START sent and nothing placed since
+  let pausedAt = null;        // while the set-up editor is open, when the clocks stopped
   let session = null;
 
   const changed = () => onChange(st);
   const brainToMove = () => !st.brainOff && isBrainMove(st.moves.length, st.brainFirst);
   const colourToMove = () => colourAt(st.moves.length, st.start);
+  // How long the side to move has been on its turn, not counting a pause.
+  const turnElapsed = () => Math.max(0, (pausedAt ?? now()) - st.turnSince);
 
   function greetBrain() {
     greeting(st.size, st.turnMs, st.rule).forEach(session.send);
@@ -130,12 +138,14 @@ export function createController({ spawn, now, onChange = () => {}, nameCell = (
   }
 
   // A new game, empty or from a set-up position, a shared move list or a record (whose
-  // moves may carry the time each took, and whose names are kept). The brain is reused
+  // moves may carry the time each took, and whose names are kept). `error`: what a shared
+  // link could not keep, said with what the link's moves could not. The brain is reused
   // while it is idle and on the same board size.
   function begin({ brainFirst = st.brainFirst, brainOff = st.brainOff, turnMs = st.turnMs, moves = [], size = st.size,
-    rule = st.rule, start = EMPTY_START, names = null } = {}) {
+    rule = st.rule, start = EMPTY_START, names = null, theirs = false, clock = st.clock, timeout = null, error = null } = {}) {
     const resized = size !== st.size;
-    Object.assign(st, { brainFirst, brainOff, turnMs, size, rule, start, names });
+    Object.assign(st, { brainFirst, brainOff, turnMs, size, rule, start, names, theirs, clock });
+    pausedAt = null;
     const restored = replay(moves, { size, rule, start, name: (x, y) => nameCell(x, y, size) });
     st.moves = restored.moves.map((m, i) => {
       const brain = !brainOff && isBrainMove(i, brainFirst);
@@ -143,10 +153,19 @@ export function createController({ spawn, now, onChange = () => {}, nameCell = (
     });
     st.cells = restored.cells;
     st.result = null;
-    st.problem = restored.error ? { kind: 'notice', text: `Shared game cut short: ${restored.error}.` } : null;
     st.phase = 'you';
     st.turnSince = now();
     end(restored.result, st.moves[st.moves.length - 1]);
+    // A game that ended on time: the side to move ran out (the brain too, in a manager's record).
+    let lostOnTime = null;
+    if (timeout) {
+      const why = st.phase === 'over' ? 'the game had ended' : timeout !== colourToMove() ? `${colourName(colourToMove())} was to move` : null;
+      if (why) lostOnTime = `${colourName(timeout)} cannot have run out of time: ${why}`;
+      else outOfTime(timeout);
+    }
+    const changes = [error, lostOnTime].filter(Boolean).join('; ');
+    const said = [changes && `Shared game changed: ${changes}.`, restored.error && `Shared game cut short: ${restored.error}.`].filter(Boolean);
+    st.problem = said.length ? { kind: 'notice', text: said.join(' ') } : null;
     // START resets the brain's match clock, so an idle brain serves the next game.
     if (st.thinking || session.failed) freshBrain('new game');
     else if (!startedOnly || resized) { session.send(startLine(size)); brainKnows = 0; startedOnly = true; }
@@ -158,6 +177,7 @@ export function createController({ spawn, now, onChange = () => {}, nameCell = (
   // A person's move; under renju a cell forbidden to black is refused with its reason.
   function play(x, y) {
     if (st.phase !== 'you' || brainToMove() || !onBoard(x, y, st.size) || st.cells[cellIndex(x, y, st.size)]) return false;
+    if (checkClock()) return false;
     const foul = foulOf(st.cells, x, y, colourToMove(), st.size, st.rule);
     if (foul) {
       st.problem = { kind: 'foul', text: `Black may not play ${nameCell(x, y, st.size)} under renju: ${foul}.` };
@@ -165,7 +185,7 @@ export function createController({ spawn, now, onChange = () => {}, nameCell = (
       return false;
     }
     st.problem = null;
-    place({ x, y, brain: false, ms: Math.max(0, Math.round(now() - st.turnSince)) });
+    place({ x, y, brain: false, ms: Math.round(turnElapsed()) });
     if (st.phase === 'you' && brainToMove()) askBrain();
     changed();
     return true;
@@ -197,14 +217,46 @@ export function createController({ spawn, now, onChange = () => {}, nameCell = (
   // A new line from the position after the first `n` moves: the moves after it are
   // dropped, and the brain is asked when it is its turn there.
   function playOnFrom(n) {
-    if (!Number.isInteger(n) || n < 0 || n >= st.moves.length) return false;
+    if (!canPlayOn() || !Number.isInteger(n) || n < 0 || n >= st.moves.length) return false;
     cutTo(n, 'a new line');
     if (brainToMove()) askBrain();
     changed();
     return true;
   }
 
-  function canUndo() { return st.moves.some((m) => !m.brain); }
+  // With a time control there are no takebacks: the clocks decide the game.
+  function canUndo() { return !st.clock && st.moves.some((m) => !m.brain); }
+  const canPlayOn = () => !st.clock;
+
+  // The side of `colour`, to move, ran out of time.
+  function outOfTime(colour) {
+    st.result = { colour: colour === BLACK ? WHITE : BLACK, by: st.brainOff ? null : brainToMove() ? 'you' : 'brain', lines: [], timeout: colour };
+    st.phase = 'over';
+  }
+
+  // The time the person to move has left, or null: no time control, or the brain's turn.
+  function personTimeLeft() {
+    if (!st.clock || st.phase !== 'you' || brainToMove()) return null;
+    return timeLeft(st.clock, spentBy(st.moves, st.start, colourToMove()), turnElapsed());
+  }
+
+  // Whether the person to move has just run out of time, which ends the game.
+  function checkClock() {
+    const left = personTimeLeft();
+    if (left === null || left > 0 || pausedAt !== null) return false;
+    outOfTime(colourToMove());
+    changed();
+    return true;
+  }
+
+  // While the set-up editor is open no clock runs; the turn goes on where it stopped.
+  function pauseClock(on) {
+    if (on && pausedAt === null) pausedAt = now();
+    else if (!on && pausedAt !== null) {
+      st.turnSince = now() - Math.max(0, pausedAt - st.turnSince);
+      pausedAt = null;
+    }
+  }
 
   // After a refused reply or a failed brain: ask for the same move again.
   function retry() {
@@ -221,5 +273,6 @@ export function createController({ spawn, now, onChange = () => {}, nameCell = (
   session = createSession({ spawn, now, onEvent });
   st.session = session;
   greetBrain();
-  return { state: st, begin, play, undo, canUndo, playOnFrom, retry, setTurnMs, brainToMove };
+  return { state: st, begin, play, undo, canUndo, playOnFrom, canPlayOn, retry, setTurnMs, brainToMove,
+    checkClock, pauseClock, turnElapsed };
 }

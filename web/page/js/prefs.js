@@ -1,6 +1,10 @@
-// The page's remembered choices (theme, sound, notation), kept in the browser's storage.
+// The page's remembered choices (theme, sound, notation, the board's look), kept in the
+// browser's storage.
 // A browser that refuses storage gets the defaults each time.
 import { NOTATIONS } from './notation.js';
+
+// The board's colours; style.css draws each, a shade darker in the dark theme.
+export const BOARD_COLOURS = [{ id: 'wood', label: 'Wood' }, { id: 'light', label: 'Light wood' }, { id: 'grey', label: 'Grey' }];
 
 const PREFIX = 'quintet.';
 
@@ -8,7 +12,11 @@ const PREFS = {
   theme: { values: ['system', 'light', 'dark'], fallback: 'system' },
   sound: { values: ['on', 'off'], fallback: 'on' },
   notation: { values: NOTATIONS, fallback: 'letters' },
+  coords: { values: ['on', 'off'], fallback: 'on' },
+  numbers: { values: ['off', 'on'], fallback: 'off' },
+  board: { values: BOARD_COLOURS.map((c) => c.id), fallback: 'wood' },
 };
+export const PREF_KEYS = Object.keys(PREFS);
 
 export function loadPref(storage, key) {
   const { values, fallback } = PREFS[key];

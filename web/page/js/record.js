@@ -4,28 +4,31 @@
 //   x,y,ms                          one line a move, 1-based, with the time it took
 //   first player's name
 //   second player's name
-//   -1
+//   -1                              how the game ended, as piskvork writes it: 15 when
+//                                   the side to move ran out of time, 0 or -1 otherwise
 // A plain move list is the page's own coordinates, x,y from 0, one move a line.
-import { BOARD_SIZES, onBoard, replay } from './game.js';
+import { BOARD_SIZES, onBoard, replay, colourAt } from './game.js';
 import { DEFAULT_RULE } from './rules.js';
 
 const HEADER = /^Piskvorky (\d+)x(\d+), \d+:\d+, \d+$/;
 const RECORD_MOVE = /^(-?\d+),(-?\d+),(\d+)$/;
 const PLAIN_MOVE = /^(-?\d+),(-?\d+)$/;
+const END = /^-?\d+$/;
+const TIMEOUT = '15';
 
-// `names` are the first player's and the second's.
-export function writeRecord({ size, moves, names }) {
+// `names` are the first player's and the second's; `timeout`: the side to move ran out of time.
+export function writeRecord({ size, moves, names, timeout = false }) {
   const lines = [`Piskvorky ${size}x${size}, 11:11, 0`];
   for (const m of moves) lines.push(`${m.x + 1},${m.y + 1},${m.ms ?? 0}`);
-  lines.push(...names, '-1');
+  lines.push(...names, timeout ? TIMEOUT : '-1');
   return `${lines.join('\n')}\n`;
 }
 
 export const writeMoveList = (moves) => moves.map((m) => `${m.x},${m.y}`).join('\n') + (moves.length ? '\n' : '');
 
 // Reads pasted or opened text, a record or a plain move list (played on `size`), into
-// { game: { size, moves: [{ x, y, ms? }], names } } or { error: 'line N: why' }.
-// The moves are judged under `rule`.
+// { game: { size, moves: [{ x, y, ms? }], names, timeout } } or { error: 'line N: why' }.
+// The moves are judged under `rule`; `timeout` is the colour that ran out of time, or null.
 export function readGame(text, size, rule = DEFAULT_RULE) {
   const lines = String(text).split(/\r\n|\r|\n/).map((t, i) => ({ no: i + 1, text: t.trim() })).filter((l) => l.text !== '');
   if (!lines.length) return { error: 'the record is empty' };
@@ -53,13 +56,15 @@ function readRecord(lines, rule) {
   let names = ['', ''];
   if (rest.length) {
     if (rest.length < 3) return at(rest[rest.length - 1], 'the record ends before its two names and -1');
-    if (rest[2].text !== '-1') return at(rest[2], `"${rest[2].text}" where -1 should end the record`);
+    if (!END.test(rest[2].text)) return at(rest[2], `"${rest[2].text}" where a number (-1) should end the record`);
     if (rest.length > 3) return at(rest[3], `"${rest[3].text}" after the end of the record`);
     names = [rest[0].text, rest[1].text];
   }
   const problem = checkMoves(moves, size, rule);
   if (problem) return problem;
-  return { game: { size, moves: moves.map(({ x, y, ms }) => ({ x, y, ms })), names } };
+  // Out of time after a five is no loss on time: the five ended the game first.
+  const timeout = rest.length && rest[2].text === TIMEOUT && !replay(moves, { size, rule }).result ? colourAt(moves.length) : null;
+  return { game: { size, moves: moves.map(({ x, y, ms }) => ({ x, y, ms })), names, timeout } };
 }
 
 function readMoveList(lines, size, rule) {
@@ -71,7 +76,7 @@ function readMoveList(lines, size, rule) {
   }
   const problem = checkMoves(moves, size, rule);
   if (problem) return problem;
-  return { game: { size, moves: moves.map(({ x, y }) => ({ x, y })), names: ['', ''] } };
+  return { game: { size, moves: moves.map(({ x, y }) => ({ x, y })), names: ['', ''], timeout: null } };
 }
 
 // The first move that cannot be played: off the board, on a taken cell, after a five, or

@@ -7,7 +7,8 @@ import { el } from './svg.js';
 const W = 320, H = 158;
 const LEFT = 32, RIGHT = 6, TOP = 8, BOTTOM = 128;
 const EDGE = 10;   // the room between the edges, where found wins and losses are, and the values
-const SOFT = 300;  // a score of SOFT is drawn halfway up: the quiet scores keep room, big ones fit
+const SOFT = 300;
+const DIGIT = 6.5;  // the width of a digit of the 11 px labels, a little over  // a score of SOFT is drawn halfway up: the quiet scores keep room, big ones fit
 
 const mid = (TOP + BOTTOM) / 2;
 const yOf = ({ kind, value }) => {
@@ -39,7 +40,12 @@ export function createScoreChart(svg, { onPick }) {
     el('line', { class: 'zero', x1: LEFT, x2: W - RIGHT, y1: mid, y2: mid }, svg);
     for (const [y, t] of [[TOP + 4, 'win'], [mid + 3, '0'], [BOTTOM, 'loss']]) el('text', { class: 'axis', x: LEFT - 4, y }, svg, t);
     if (!n) return;
-    for (const k of new Set([1, Math.ceil(n / 2), n])) el('text', { class: 'axis move', x: xOf(k), y: H - 8 }, svg, String(k));
+    // A move number centred under its move, or ended at the chart's edge where it would not fit.
+    for (const k of new Set([1, Math.ceil(n / 2), n])) {
+      const half = String(k).length * DIGIT / 2;
+      const fits = xOf(k) + half <= W - 1;
+      el('text', { class: `axis move${fits ? '' : ' at-edge'}`, x: fits ? xOf(k) : W - 1, y: H - 8 }, svg, String(k));
+    }
     if (shown > 0) el('line', { class: 'cursor', x1: xOf(shown), x2: xOf(shown), y1: TOP, y2: BOTTOM }, svg);
     const r = Math.max(1.5, Math.min(3.2, step() * 0.45));
     for (const side of [0, 1]) {

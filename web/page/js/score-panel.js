@@ -2,25 +2,29 @@
 // when it ends on this page; one that came finished (a link or a record) does not.
 import { loadScore, countGame, clearScore, describeScore } from './session-score.js';
 
-// `storage`: the browser's, or null when it refuses it.
-export function createScorePanel($, { storage, onClear }) {
+export function createScorePanel($, page) {
+  const { st, storage } = page;
   let score = storage ? loadScore(storage) : null;
   let gameId = null;
   let endedAtStart = false;
   let counted = null;
 
-  $('clear-score').addEventListener('click', () => { if (storage) score = clearScore(storage); onClear(); });
+  $('clear-score').addEventListener('click', () => { if (storage) score = clearScore(storage); page.changed(); });
+  // A rematch plays the same start again, a set-up position included.
+  $('rematch-same').addEventListener('click', () => page.startGame({ brainFirst: st.brainFirst, start: st.start }));
+  $('rematch-swap').addEventListener('click', () => page.startGame({ brainFirst: !st.brainFirst, start: st.start }));
+  // A game starts, perhaps finished already.
+  page.onStart(() => {
+    gameId = `${Date.now()}-${Math.random().toString(36).slice(2)}`;
+    endedAtStart = st.phase === 'over';
+  });
 
   return {
-    // A game starts; `over` when it is finished already.
-    started(over) {
-      gameId = `${Date.now()}-${Math.random().toString(36).slice(2)}`;
-      endedAtStart = over;
-    },
-    // `outcome`: 'you' | 'brain' | 'draw', or null while the game goes on or when it is no
-    // game against the brain; `live`: the page shows the game's end, not a step back in it;
-    // `over`: the game has ended.
-    render(outcome, live, over = Boolean(outcome)) {
+    // `live`: the page shows the game's end, not a step back in it.
+    render({ live }) {
+      const over = st.phase === 'over';
+      // Only a game against the brain counts in the running score.
+      const outcome = over && !st.brainOff ? (st.result.draw ? 'draw' : st.result.by) : null;
       if (!over) endedAtStart = false;
       if (outcome && !endedAtStart && storage && counted !== `${gameId}:${outcome}`) {
         score = countGame(storage, gameId, outcome);
@@ -28,7 +32,10 @@ export function createScorePanel($, { storage, onClear }) {
       }
       $('score').textContent = score ? describeScore(score) : 'The score is not kept: this browser refuses storage.';
       $('clear-score').hidden = !score;
-      $('game-over').hidden = !(live && over);
+      // A record of two other players' game is theirs to replay, not a game to play again.
+      $('game-over').hidden = !(live && over) || st.theirs;
+      // With the brain off there are no colours of its to swap.
+      $('rematch-swap').hidden = st.brainOff;
     },
   };
 }

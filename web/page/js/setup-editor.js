@@ -1,13 +1,24 @@
 // The set-up editor's panel: while it is open a click on the board places or removes a
 // stone; it says who is to move and which side the brain plays, and starts the game there.
-import { BLACK, WHITE, brainColourOf, colourName } from './game.js';
+import { BLACK, WHITE, brainColourOf, colourName, colourAt } from './game.js';
 import { editStones, sideToMove, playProblem } from './setup.js';
 
-// `shown()`: the position on the board ({ stones, first }), where editing starts; `game()`:
-// the controller's state; `play(opts, ask)` starts the game from the set-up, `ask` also
-// asking the brain for a move there; `changed()` after every edit.
-export function createSetupEditor($, { shown, game, play, changed }) {
+export function createSetupEditor($, page) {
+  const game = () => page.st;
+  const changed = page.changed;
   let stones = null; // null while the editor is closed
+  // The position on the board, where editing starts.
+  function shown() {
+    const n = page.frame().shown;
+    return { stones: page.stonesOf(page.st.moves.slice(0, n)), first: colourAt(n, page.st.start) };
+  }
+  // Asking is for the person's move: when the brain is to move, it plays.
+  function play(opts, ask) {
+    page.startGame({ ...opts, moves: [] });
+    if (ask && page.yourTurn()) page.hint.ask(page.position());
+  }
+  page.onStart(close);
+  page.editing = () => stones !== null;
   const radio = (name) => document.querySelector(`input[name=${name}]:checked`).value;
   const first = () => (radio('setup-next') === 'black' ? BLACK : WHITE);
 
@@ -21,11 +32,13 @@ export function createSetupEditor($, { shown, game, play, changed }) {
     $('setup-problem').hidden = true;
     $('setup-panel').hidden = false;
     $('setup-panel').scrollIntoView({ block: 'nearest' });
+    page.controller.pauseClock(true);
   }
 
   function close() {
     stones = null;
     $('setup-panel').hidden = true;
+    page.controller.pauseClock(false);
   }
 
   function start(ask) {

@@ -3,9 +3,14 @@
 // The size is left out for 20, so a link without one is a 20 x 20 game; the rule for
 // freestyle, so a link without one is freestyle. brain=off: two people play. A set-up
 // position is its stones, black=...&white=..., and next=black|white, the side to move.
+// The players' names are name-black=...&name-white=...; a time control is clock=300+5
+// (seconds), with every move's time in ms, times=1200;800;..., and timeout=black|white
+// when the side to move ran out of time.
 import { SIZE, BOARD_SIZES, EMPTY_START, BLACK, WHITE, colourName } from './game.js';
 import { sideToMove, playProblem } from './setup.js';
-import { RULES, DEFAULT_RULE } from './rules.js';
+import { RULES, DEFAULT_RULE, ruleOf } from './rules.js';
+import { cleanName } from './names.js';
+import { formatTimeControl, parseTimeControl } from './time-control.js';
 
 export const DEFAULT_TURN_MS = 5000;
 export const MIN_TURN_MS = 50;
@@ -13,9 +18,14 @@ export const MAX_TURN_MS = 600000;
 
 const cellList = (cells) => cells.map((m) => `${m.x},${m.y}`).join(';');
 
-export function encodeGame({ brainFirst, brainOff = false, turnMs, size = SIZE, rule = DEFAULT_RULE, start = EMPTY_START, moves }) {
+export function encodeGame({ brainFirst, brainOff = false, turnMs, size = SIZE, rule = DEFAULT_RULE, start = EMPTY_START, moves,
+  names = null, clock = null, result = null }) {
   const parts = [`first=${brainFirst ? 'brain' : 'you'}`, `time=${turnMs}`];
   if (brainOff) parts.push('brain=off');
+  if (names) {
+    names.forEach((n, i) => { if (n) parts.push(`name-${colourName(i + 1)}=${encodeURIComponent(n)}`); });
+  }
+  if (clock) parts.push(`clock=${formatTimeControl(clock)}`);
   if (size !== SIZE) parts.push(`size=${size}`);
   if (rule !== DEFAULT_RULE) parts.push(`rule=${rule}`);
   if (start.stones.length || start.first !== BLACK) {
@@ -26,6 +36,8 @@ export function encodeGame({ brainFirst, brainOff = false, turnMs, size = SIZE, 
     parts.push(`next=${colourName(start.first)}`);
   }
   if (moves.length) parts.push(`moves=${cellList(moves)}`);
+  if (clock && moves.length) parts.push(`times=${moves.map((m) => m.ms ?? 0).join(';')}`);
+  if (result && result.timeout) parts.push(`timeout=${colourName(result.timeout)}`);
   return `#${parts.join('&')}`;
 }
 
@@ -34,7 +46,7 @@ function readCells(value, what, into) {
   const tokens = value === '' ? [] : value.split(';');
   for (const [i, token] of tokens.entries()) {
     const m = /^(\d{1,2}),(\d{1,2})$/.exec(token);
-    if (!m) return `${what} ${i + 1} "${token}" is not x,y`;
+    if (!m) return `${what} ${i + 1} "${token}" is not x,y: the ${what}s before it are kept`;
     into.push({ x: Number(m[1]), y: Number(m[2]) });
   }
   return null;
@@ -52,49 +64,66 @@ function setupProblem(start, size, rule) {
   return playProblem(start, size, rule);
 }
 
-// Reads a hash back: { brainFirst, brainOff, turnMs, size, rule, start, moves, error }.
-// Unknown keys are ignored; a malformed value keeps the default (or, for moves, the moves
-// before it) and says so in `error`. Whether the moves make a legal game is for the game
-// to judge (replay); a set-up that cannot be played from is dropped, and the reason is put in `error`.
+// Reads a hash back: { brainFirst, brainOff, turnMs, size, rule, start, moves, names, clock,
+// timeout, error }; `timeout` is the colour that ran out of time, for the game to judge.
+// Every part it cannot keep as written is said in `error`, with what is played instead: an
+// unknown part is left out, a malformed value keeps the default (or, for moves, the moves
+// before it), and a set-up that cannot be played from is dropped. Whether the moves make a
+// legal game is for the game to judge (replay).
 export function decodeGame(hash) {
   const game = { brainFirst: false, brainOff: false, turnMs: DEFAULT_TURN_MS, size: SIZE, rule: DEFAULT_RULE,
-    start: EMPTY_START, moves: [], error: null };
+    start: EMPTY_START, moves: [], names: null, clock: null, timeout: null, error: null };
   const setup = { black: [], white: [], next: null };
+  const names = ['', ''];
+  let times = null;
   const text = hash.replace(/^#/, '');
   if (!text) return game;
   const problems = [];
+  const cells = (value, what, into) => { const problem = readCells(value, what, into); if (problem) problems.push(problem); };
   for (const part of text.split('&')) {
     const eq = part.indexOf('=');
     const key = eq < 0 ? part : part.slice(0, eq);
     let value = eq < 0 ? '' : part.slice(eq + 1);
-    try { value = decodeURIComponent(value); } catch { problems.push(`unreadable ${key}`); continue; }
+    try { value = decodeURIComponent(value); } catch { problems.push(`the ${key} part could not be read: it is left out`); continue; }
     if (key === 'first') {
       if (value === 'brain' || value === 'you') game.brainFirst = value === 'brain';
-      else problems.push(`unknown first player "${value}"`);
+      else problems.push(`unknown first player "${value}": you move first`);
     } else if (key === 'time') {
       const ms = /^\d{1,7}$/.test(value) ? Number(value) : NaN;
       if (ms >= MIN_TURN_MS && ms <= MAX_TURN_MS) game.turnMs = ms;
-      else problems.push(`turn time "${value}" is not ${MIN_TURN_MS}..${MAX_TURN_MS} ms`);
+      else problems.push(`turn time "${value}" is not ${MIN_TURN_MS}..${MAX_TURN_MS} ms: ${DEFAULT_TURN_MS} ms is used`);
     } else if (key === 'size') {
       if (BOARD_SIZES.map(String).includes(value)) game.size = Number(value);
-      else problems.push(`board size "${value}" is not one of ${BOARD_SIZES.join(', ')}`);
+      else problems.push(`board size "${value}" is not one of ${BOARD_SIZES.join(', ')}: ${SIZE} x ${SIZE} is used`);
     } else if (key === 'rule') {
       if (RULES.some((r) => r.id === value)) game.rule = value;
-      else problems.push(`unknown rule "${value}"`);
+      else problems.push(`unknown rule "${value}": ${ruleOf(DEFAULT_RULE).label.toLowerCase()} is used`);
     } else if (key === 'brain') {
       if (value === 'off' || value === 'on') game.brainOff = value === 'off';
-      else problems.push(`"brain=${value}" is neither on nor off`);
+      else problems.push(`"brain=${value}" is neither on nor off: the brain plays`);
     } else if (key === 'moves') {
       game.moves = [];
-      const problem = readCells(value, 'move', game.moves);
-      if (problem) problems.push(problem);
+      cells(value, 'move', game.moves);
     } else if (key === 'black' || key === 'white') {
       setup[key] = [];
-      const problem = readCells(value, `${key} stone`, setup[key]);
-      if (problem) problems.push(problem);
+      cells(value, `${key} stone`, setup[key]);
+    } else if (key === 'name-black' || key === 'name-white') {
+      const name = cleanName(value);
+      names[key === 'name-black' ? 0 : 1] = name;
+      if (name !== value) problems.push(`${key.slice(5)}'s name is kept as "${name}", on one line of at most 40 characters`);
+    } else if (key === 'clock') {
+      game.clock = parseTimeControl(value);
+      if (!game.clock) problems.push(`time control "${value}" is not a game time of 10 s to 10 h and an increment up to 600 s: the clocks count up`);
+    } else if (key === 'times') {
+      times = value.split(';');
+    } else if (key === 'timeout') {
+      if (value === 'black' || value === 'white') game.timeout = value === 'black' ? BLACK : WHITE;
+      else problems.push(`"timeout=${value}" is neither black nor white: no one ran out of time`);
     } else if (key === 'next') {
       if (value === 'black' || value === 'white') setup.next = value;
-      else problems.push(`"next=${value}" is neither black nor white`);
+      else problems.push(`"next=${value}" is neither black nor white: the stones' counts say who is to move`);
+    } else {
+      problems.push(`unknown part "${part}" is left out`);
     }
   }
   if (setup.black.length || setup.white.length || setup.next) {
@@ -102,8 +131,16 @@ export function decodeGame(hash) {
     const start = { stones, first: setup.next ? (setup.next === 'black' ? BLACK : WHITE) : sideToMove(stones) };
     const problem = setupProblem(start, game.size, game.rule);
     if (problem) problems.push(`set-up dropped: ${problem}`);
-    else if (stones.length || start.first !== BLACK) game.start = start;
+    else if (stones.length) game.start = start;
   }
+  if (names.some((n) => n)) game.names = names;
+  // Each move's time, which a time control's clocks are counted from.
+  if (times && game.clock) {
+    const bad = times.length !== game.moves.length ? `${times.length} times for ${game.moves.length} moves`
+      : times.findIndex((t) => !/^\d{1,8}$/.test(t)) >= 0 ? `time "${times.find((t) => !/^\d{1,8}$/.test(t))}" is not ms` : null;
+    if (bad) problems.push(`the moves' times are left out (${bad}): the clocks count from full time`);
+    else game.moves.forEach((m, i) => { m.ms = Number(times[i]); });
+  } else if (times) problems.push('the moves\' times are left out: there is no time control');
   game.error = problems.length ? problems.join('; ') : null;
   return game;
 }

@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { assertRepliesSound } from './exchange.js';
-import { startBrowser, exchange, shownText, stonesShownAre } from './chromium.js';
+import { startBrowser, exchange, shownText, stonesShownAre, drawn } from './chromium.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../../..');
@@ -195,6 +195,7 @@ test('a cancelled analysis, on a phone: the hint comes back, the next run goes o
   await p.waitForFunction(() => window.quintet.analysis.done >= 3, { timeout: 60000, polling: 'raf' });
   await p.tap('#analysis-cancel');
   await p.waitForFunction(() => window.quintet.analysis.phase === 'cancelled');
+  await drawn(p);
   const a = await analysis(p);
   assert.ok(a.done >= 3 && a.done < 76, `${a.done} done`);
   assert.equal(await text(p, '#analysis-status'), `Cancelled after ${a.done} of 76 positions.`);

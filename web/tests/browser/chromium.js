@@ -5,9 +5,17 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
+import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { serveStatic } from './static-server.js';
 import { instrumentPage } from './exchange.js';
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
+// The built site the tests serve, where they leave their screenshots, and the screens they use.
+export const SITE = process.env.SITE_DIR || path.join(repo, 'build-web/site');
+export const SHOTS = path.join(repo, 'build-web/screenshots');
+export const DESKTOP = { width: 1280, height: 800 };
+export const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
 function findChromium() {
   if (process.env.CHROME_PATH) return process.env.CHROME_PATH;
@@ -19,7 +27,8 @@ function findChromium() {
 
 // Serves `site` and starts a browser with a fresh profile. `pageErrors` collects uncaught
 // errors of every page opened through `open`.
-export async function startBrowser(site) {
+export async function startBrowser(site = SITE) {
+  fs.mkdirSync(SHOTS, { recursive: true });
   const server = await serveStatic(site);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quintet-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -27,6 +36,7 @@ export async function startBrowser(site) {
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, pipe: true, userDataDir: profile, args });
   const pageErrors = [];
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'quintet-downloads-'));
   let loads = 0;
   return {
     server,
@@ -40,14 +50,27 @@ export async function startBrowser(site) {
     },
     // A fresh load with a game in the address (a new query, so never a mere hash change).
     open: (p, hash = '') => p.goto(`${server.url}?load=${++loads}${hash}`, { waitUntil: 'domcontentloaded' }),
+    // The bytes of the file `name` that a click on `selector` saves.
+    async saved(p, selector, name) {
+      const file = path.join(downloads, name);
+      fs.rmSync(file, { force: true });
+      await (await p.createCDPSession()).send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+      await p.click(selector);
+      for (let i = 0; i < 100 && !fs.existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
+      return fs.readFileSync(file);
+    },
     async close() {
       await browser.close();
       await server.close();
       fs.rmSync(profile, { recursive: true, force: true });
+      fs.rmSync(downloads, { recursive: true, force: true });
       assert.deepEqual(pageErrors, [], 'errors in the page');
     },
   };
 }
+
+// The page draws a change on the next animation frame: waits for it.
+export const drawn = (p) => p.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 
 // What the tests read off the page.
 export const phase = (p) => p.$eval('#status', (e) => e.dataset.phase);

@@ -32,7 +32,7 @@ const inView = (p, sel) => p.$eval(sel, (e) => {
 });
 
 for (const screen of [{ width: 1280, height: 800, name: 'desktop' }, { width: 390, height: 844, name: 'phone' }]) {
-  test(`a game from a set-up position, with the brain playing white; a position no game reaches is not saved (${screen.name})`, async () => {
+  test(`a game from a set-up position, with the brain playing white; a position no game reaches is not played (${screen.name})`, async () => {
     const p = await chrome.newPage({ width: screen.width, height: screen.height });
     await chrome.open(p, '#time=200');
     await p.waitForFunction(() => document.getElementById('brain-name').textContent.includes('quintet'));
@@ -41,18 +41,20 @@ for (const screen of [{ width: 1280, height: 800, name: 'desktop' }, { width: 39
     await p.click('label[for="setup-white"]');
     await click(p, 9, 10);
     assert.equal(await p.$eval('#setup-next-white', (e) => e.checked), true, 'two black, one white: white to move');
-    // One black and two white: no game has that, so it is not saved as a record.
+    // While editing, the status says so and no clock runs.
+    assert.equal(await p.$eval('#status', (e) => e.dataset.phase), 'setup');
+    assert.equal(await text(p, '#status-text'), 'Setting up a position, white to move: no clock runs until you play from here.');
+    assert.equal(await p.$$eval('.side-clock.running', (cs) => cs.length), 0);
+    // One black and two white: no game has that, so it is not played.
     await click(p, 10, 10);
     await p.click('label[for="setup-black"]');
     await click(p, 10, 9); // off again
     await p.click('label[for="setup-next-black"]');
     await p.click('label[for="setup-brain-white"]');
     await p.click('#setup-play');
-    await p.waitForFunction(() => document.getElementById('status').dataset.phase === 'you');
-    await p.click('#export-record');
-    assert.match(await text(p, '#record-problem'), /^Not saved: the position has more white stones \(2\) than black \(1\)/);
+    assert.equal(await text(p, '#setup-problem'), 'Not started: white has more stones (2) than black (1), but black moves first.');
+    assert.equal(await p.$eval('#status', (e) => e.dataset.phase), 'setup', 'still editing');
     // Fixed: two of each, black (the person) to move; the brain answers as white.
-    await p.click('#setup-start');
     await p.click('label[for="setup-black"]');
     await click(p, 10, 9);
     await p.click('label[for="setup-brain-white"]');
@@ -102,15 +104,36 @@ test('a set-up position outlives a change of players or rule before the person m
   await p.close();
 });
 
+test('a link whose set-up or time the page cannot keep says why, as a cut move list does', async () => {
+  const p = await chrome.newPage({ width: 1280, height: 800 });
+  const cases = [
+    ['#brain=off&size=15&black=0,0;1,0;2,0;3,0;4,0&white=0,5;1,5;2,5;3,5', 'Shared game changed: set-up dropped: black has won already: there is nothing to play.'],
+    ['#brain=off&black=9,9;25,3', 'Shared game changed: set-up dropped: the stone 25,3 is off the 20 x 20 board.'],
+    ['#brain=off&rule=renju&black=7,7;8,8&white=1,1&next=black',
+      'Shared game changed: set-up dropped: black is to move, but white moves when black has one stone more (2 to 1).'],
+    ['#brain=off&time=abc&moves=9,9;9,9', 'Shared game changed: turn time "abc" is not 50..600000 ms: 5000 ms is used. Shared game cut short: move 2 (j11) is on a taken cell.'],
+  ];
+  for (const [hash, said] of cases) {
+    await chrome.open(p, hash);
+    await p.waitForFunction(() => !document.getElementById('notice').hidden);
+    assert.equal(await text(p, '#notice'), said, hash);
+  }
+  // The address then holds what is played, and a game played from it says nothing more.
+  assert.equal(await p.evaluate(() => location.hash), '#first=you&time=5000&brain=off&moves=9,9');
+  await click(p, 3, 3);
+  assert.equal(await text(p, '#notice'), '');
+  await p.close();
+});
+
 test('a rematch plays the set-up position again', async () => {
   const p = await chrome.newPage({ width: 1280, height: 800 });
-  await chrome.open(p, '#brain=off&size=15&black=0,0;1,0;2,0;3,0&white=0,5;1,5;2,5&next=black');
+  await chrome.open(p, '#brain=off&size=15&black=0,0;1,0;2,0;3,0&white=0,5;1,5;2,5;4,5&next=black');
   await p.waitForFunction(() => document.getElementById('brain-name').textContent.includes('quintet'));
   await click(p, 4, 0);
   await p.waitForFunction(() => document.getElementById('status').dataset.phase === 'over');
   await p.click('#rematch-same');
   await p.waitForFunction(() => document.getElementById('status').dataset.phase === 'you');
-  assert.equal(await p.evaluate(() => window.quintet.state.start.stones.length), 7);
+  assert.equal(await p.evaluate(() => window.quintet.state.start.stones.length), 8);
   assert.match(await statusText(p), /^Black to move/);
   await p.close();
 });
@@ -143,19 +166,22 @@ test('two people on one device: either side clicks, the win is theirs and the sc
   // A tab moves the screen, not the game.
   assert.equal(await p.$$eval('#moves li', (ls) => ls.length), 9, 'the game is still there');
   assert.match(await p.evaluate(() => location.hash), /^#first=you&time=5000&brain=off&size=15&moves=/);
-  // A record of two other players opens as their game, names and times kept.
-  const theirs = 'Piskvorky 15x15, 11:11, 0\n4,8,900\n4,9,1100\n5,8,800\n5,9,700\n6,8,600\n6,9,500\n7,8,400\n7,9,300\n8,8,200\nAlice\nBob\n-1\n';
+  // A record of two other players opens as their game, names and times kept; a manager
+  // names a brain by its file, which shows without its extension. Their game is no rematch.
+  const theirs = 'Piskvorky 15x15, 11:11, 0\n4,8,900\n4,9,1100\n5,8,800\n5,9,700\n6,8,600\n6,9,500\n7,8,400\n7,9,300\n8,8,200\npbrain-alice.zip\nBob\n-1\n';
   await p.$eval('#import-text', (t, v) => { t.value = v; }, theirs);
   await p.click('#import-paste');
   await p.waitForFunction(() => document.getElementById('status').dataset.phase === 'over');
-  assert.equal(await statusText(p), 'Black wins (Alice): five in a row.');
+  assert.equal(await statusText(p), 'Black wins (pbrain-alice): five in a row.');
   assert.equal(await text(p, '#score'), score, 'their game leaves the score alone');
-  assert.match(await text(p, '#record-about'), /Black: Alice · White: Bob/);
+  assert.match(await text(p, '#record-about'), /Black: pbrain-alice · White: Bob/);
+  assert.equal(await text(p, '#game-over'), '', 'no rematch of their game');
+  assert.match(await p.evaluate(() => location.hash), /name-black=pbrain-alice\.zip&name-white=Bob/);
   assert.deepEqual(await p.$$eval('#moves li', (ls) => ls.map((l) => l.dataset.ms)), ['900', '1100', '800', '700', '600', '500', '400', '300', '200']);
   await p.click('.jump a[href="#play"]');
   await p.waitForFunction(() => document.getElementById('status').getBoundingClientRect().top >= 0);
   assert.ok(await inView(p, '#board'), 'the Board tab shows the board');
-  assert.equal(await statusText(p), 'Black wins (Alice): five in a row.');
+  assert.equal(await statusText(p), 'Black wins (pbrain-alice): five in a row.');
   await p.screenshot({ path: path.join(shots, 'their-game-phone.png') });
   await p.close();
 });

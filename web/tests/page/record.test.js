@@ -23,7 +23,7 @@ test('good records and move lists', () => {
     ['a plain move list on the page\'s board', '9,9\n10,10\n\n0,14\n', 15,
       { size: 15, moves: [{ x: 9, y: 9 }, { x: 10, y: 10 }, { x: 0, y: 14 }], names: ['', ''] }],
   ];
-  for (const [name, text, size, want] of cases) assert.deepEqual(readGame(text, size), { game: want }, name);
+  for (const [name, text, size, want] of cases) assert.deepEqual(readGame(text, size), { game: { timeout: null, ...want } }, name);
 });
 
 test('bad records are named with their line and reason', () => {
@@ -40,7 +40,7 @@ test('bad records are named with their line and reason', () => {
     ['a junk line among the moves', rec(HEAD, '10,10,0', 'x', '11,11,0', ...NAMES), 'line 3: "x" is not a move (x,y,ms)'],
     ['a move without its time', rec(HEAD, '10,10', '11,11,0'), 'line 2: "10,10" is not a move (x,y,ms)'],
     ['one name only', rec(HEAD, '10,10,0', 'You'), 'line 3: the record ends before its two names and -1'],
-    ['no -1 after the names', rec(HEAD, '10,10,0', 'You', 'quintet', 'more'), 'line 5: "more" where -1 should end the record'],
+    ['no -1 after the names', rec(HEAD, '10,10,0', 'You', 'quintet', 'more'), 'line 5: "more" where a number (-1) should end the record'],
     ['lines after the end', rec(HEAD, '10,10,0', ...NAMES, 'junk'), 'line 6: "junk" after the end of the record'],
     ['junk in a move list', '9,9\n9 9\n', 'line 2: "9 9" is not a move (x,y from 0), nor a record\'s first line'],
     ['a move list off the board', '9,9\n20,0\n', 'line 2: the stone 20,0 is off the 20 x 20 board'],
@@ -55,10 +55,21 @@ test('written, then read, a game comes back the same', () => {
     { size: 15, moves: [{ x: 14, y: 14, ms: 0 }, { x: 0, y: 0, ms: 3 }], names: ['You', 'quintet'] },
     { size: 19, moves: [], names: ['You', 'quintet'] },
   ];
-  for (const g of games) assert.deepEqual(readGame(writeRecord(g), 20), { game: g });
+  for (const g of games) assert.deepEqual(readGame(writeRecord(g), 20), { game: { ...g, timeout: null } });
   assert.equal(writeRecord(games[1]), 'Piskvorky 15x15, 11:11, 0\n15,15,0\n1,1,3\nYou\nquintet\n-1\n');
   const plain = games[0].moves.map(({ x, y }) => ({ x, y }));
   assert.deepEqual(readGame(writeMoveList(plain), 20).game.moves, plain);
+});
+
+test('a loss on time ends the record with 15, as piskvork writes it; read back, the side to move lost', () => {
+  const moves = [{ x: 9, y: 9, ms: 1200 }, { x: 10, y: 10, ms: 900 }, { x: 8, y: 8, ms: 60000 }];
+  const text = writeRecord({ size: 15, moves, names: ['Ann', 'Bob'], timeout: true });
+  assert.equal(text, 'Piskvorky 15x15, 11:11, 0\n10,10,1200\n11,11,900\n9,9,60000\nAnn\nBob\n15\n');
+  assert.equal(readGame(text, 20).game.timeout, 2, 'white was to move');
+  assert.equal(readGame(writeRecord({ size: 15, moves: moves.slice(0, 2), names: ['Ann', 'Bob'], timeout: true }), 20).game.timeout, 1);
+  // Other endings a manager writes say nothing of the clock; after a five, 15 cannot be a loss on time.
+  for (const end of ['0', '-1', '-2', '9']) assert.equal(readGame(rec(HEAD, '10,10,0', 'A', 'B', end), 20).game.timeout, null, end);
+  assert.equal(readGame(rec(HEAD, ...FIVE, 'A', 'B', '15'), 20).game.timeout, null);
 });
 
 test('which side the names give the brain', () => {

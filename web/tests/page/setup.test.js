@@ -24,13 +24,14 @@ test('a set-up position as a game, or why it cannot be one', () => {
     ['black to move, as many of each', stones([[1, 1], [2, 2]], [[3, 3], [4, 4]]), BLACK, null],
     ['white to move, black one more', stones([[1, 1], [2, 2]], [[3, 3]]), WHITE, null],
     ['more white than black', stones([[1, 1]], [[3, 3], [4, 4]]), BLACK,
-      'the position has more white stones (2) than black (1); black moves first in a game'],
+      'white has more stones (2) than black (1), but black moves first'],
     ['black two ahead', stones([[1, 1], [2, 2], [5, 5]], [[3, 3]]), WHITE,
-      'black has 2 stones more than white (3 to 1); a game gives black one more at most'],
+      'black has 2 stones more than white (3 to 1), but the players take turns'],
     ['white to move with even counts', stones([[1, 1]], [[3, 3]]), WHITE,
-      'white is to move, but with 1 black and 1 white stones a game has black to move'],
+      'white is to move, but black moves when both have as many stones (1 each)'],
     ['black to move, black one more', stones([[1, 1]], []), BLACK,
-      'black is to move, but with 1 black and 0 white stones a game has white to move'],
+      'black is to move, but white moves when black has one stone more (1 to 0)'],
+    ['white to move on the empty board', [], WHITE, 'white is to move on the empty board, but black moves first'],
   ];
   for (const [name, s, first, error] of cases) {
     const g = asGame({ stones: s, first }, [{ x: 9, y: 9, ms: 1200 }]);
@@ -54,22 +55,12 @@ test('a position already won, or full, is not played on', () => {
   assert.equal(playProblem({ stones: [], first: BLACK }, 15, 'renju'), null);
 });
 
-test('under renju the side to move must be the one the brain counts', () => {
-  // The brain takes itself for black when both colours have as many stones: a set-up saying
-  // otherwise would have it judge black's fouls for the wrong side.
-  const two = stones([[5, 5], [6, 6]], [[9, 9]]);
-  const even = stones([[5, 5]], [[9, 9]]);
-  const cases = [
-    [two, WHITE, null],
-    [even, BLACK, null],
-    [stones([[5, 5], [6, 6], [7, 7]], [[9, 9]]), WHITE, null],
-    [two, BLACK, 'black is to move with 2 black and 1 white'],
-    [even, WHITE, 'white is to move with 1 black and 1 white'],
-    [[], WHITE, 'white is to move with 0 black and 0 white'],
-  ];
-  for (const [s, first, problem] of cases) {
-    const got = playProblem({ stones: s, first }, 15, 'renju');
-    assert.equal(got && got.replace(/^.*here /, ''), problem);
-    assert.equal(playProblem({ stones: s, first }, 15, 'freestyle'), null, 'the other rules do not mind');
+test('a position no game reaches is not played from, under any rule', () => {
+  // One black and three white: whatever the rule, Play from here refuses it, as Save does.
+  const s = stones([[5, 5]], [[9, 9], [9, 10], [9, 11]]);
+  for (const rule of ['freestyle', 'standard', 'renju', 'caro']) {
+    assert.equal(playProblem({ stones: s, first: BLACK }, 15, rule), 'white has more stones (3) than black (1), but black moves first', rule);
+    assert.equal(playProblem({ stones: stones([[5, 5], [6, 6]], [[9, 9]]), first: BLACK }, 15, rule),
+      'black is to move, but white moves when black has one stone more (2 to 1)', rule);
   }
 });

@@ -7,7 +7,8 @@ import { readyGame } from './fake-brain.js';
 
 const m = (...pairs) => pairs.map(([x, y]) => ({ x, y }));
 
-const base = { brainFirst: false, brainOff: false, turnMs: 5000, size: 20, rule: 'freestyle', start: EMPTY_START, moves: [] };
+const base = { brainFirst: false, brainOff: false, turnMs: 5000, size: 20, rule: 'freestyle', start: EMPTY_START, moves: [],
+  names: null, clock: null, timeout: null };
 
 test('a game survives the address', () => {
   const games = [
@@ -17,14 +18,18 @@ test('a game survives the address', () => {
     { ...base, brainFirst: true, turnMs: 200, size: 19, moves: [] },
     { ...base, rule: 'renju', brainOff: true, moves: m([1, 1]),
       start: { first: WHITE, stones: [{ x: 7, y: 7, colour: BLACK }, { x: 8, y: 8, colour: BLACK }, { x: 9, y: 9, colour: WHITE }] } },
-    { ...base, rule: 'caro', start: { first: BLACK, stones: [{ x: 0, y: 0, colour: WHITE }] } },
-    { ...base, start: { first: WHITE, stones: [] } },
+    { ...base, rule: 'caro', start: { first: WHITE, stones: [{ x: 0, y: 0, colour: BLACK }] } },
   ];
   for (const g of games) assert.deepEqual(decodeGame(encodeGame(g)), { ...g, error: null });
+  // Names, a time control with the moves' times, and a loss on time.
+  const timed = { ...base, brainOff: true, names: ['Ann & Co', 'Bob'], clock: { baseMs: 180000, incMs: 2000 },
+    moves: [{ x: 9, y: 9, ms: 1200 }, { x: 10, y: 10, ms: 31000 }] };
+  const link = encodeGame({ ...timed, result: { colour: WHITE, timeout: BLACK } });
+  assert.equal(link, '#first=you&time=5000&brain=off&name-black=Ann%20%26%20Co&name-white=Bob&clock=180+2&moves=9,9;10,10&times=1200;31000&timeout=black');
+  assert.deepEqual(decodeGame(link), { ...timed, timeout: BLACK, error: null });
   assert.equal(encodeGame(games[1]), '#first=brain&time=500&moves=9,9;0,19;19,0');
   assert.equal(encodeGame(games[2]), '#first=you&time=30000&size=15&moves=10,10;14,0');
   assert.equal(encodeGame(games[4]), '#first=you&time=5000&brain=off&rule=renju&black=7,7;8,8&white=9,9&next=white&moves=1,1');
-  assert.equal(encodeGame(games[6]), '#first=you&time=5000&next=white');
 });
 
 test('reading an address by hand or mangled', () => {
@@ -34,27 +39,45 @@ test('reading an address by hand or mangled', () => {
     ['#', d],
     ['#moves=1,2', { ...d, moves: m([1, 2]) }],
     ['#first=brain&moves=1%2C2%3B3%2C4', { ...d, brainFirst: true, moves: m([1, 2], [3, 4]) }],
-    ['#moves=1,2;3,4&time=2000&x=y', { ...d, turnMs: 2000, moves: m([1, 2], [3, 4]) }],
-    ['#first=nobody', { ...d, error: 'unknown first player "nobody"' }],
-    ['#time=10', { ...d, error: 'turn time "10" is not 50..600000 ms' }],
-    ['#time=abc', { ...d, error: 'turn time "abc" is not 50..600000 ms' }],
-    ['#moves=1,2;3;5,6', { ...d, moves: m([1, 2]), error: 'move 2 "3" is not x,y' }],
-    ['#moves=1,2;-3,4', { ...d, moves: m([1, 2]), error: 'move 2 "-3,4" is not x,y' }],
-    ['#moves=%E0%A4%A', { ...d, error: 'unreadable moves' }],
+    ['#moves=1,2;3,4&time=2000', { ...d, turnMs: 2000, moves: m([1, 2], [3, 4]) }],
+    // Every part the page cannot keep as written is named, with what is played instead.
+    ['#moves=1,2&x=y&first', { ...d, moves: m([1, 2]), error: 'unknown part "x=y" is left out; unknown first player "": you move first' }],
+    ['#first=nobody', { ...d, error: 'unknown first player "nobody": you move first' }],
+    ['#time=10', { ...d, error: 'turn time "10" is not 50..600000 ms: 5000 ms is used' }],
+    ['#time=abc', { ...d, error: 'turn time "abc" is not 50..600000 ms: 5000 ms is used' }],
+    ['#moves=1,2;3;5,6', { ...d, moves: m([1, 2]), error: 'move 2 "3" is not x,y: the moves before it are kept' }],
+    ['#moves=1,2;-3,4', { ...d, moves: m([1, 2]), error: 'move 2 "-3,4" is not x,y: the moves before it are kept' }],
+    ['#moves=%E0%A4%A', { ...d, error: 'the moves part could not be read: it is left out' }],
     ['#size=19&moves=18,18', { ...d, size: 19, moves: m([18, 18]) }],
-    ['#size=16', { ...d, error: 'board size "16" is not one of 15, 19, 20' }],
-    ['#size=', { ...d, error: 'board size "" is not one of 15, 19, 20' }],
-    ['#rule=gomoku', { ...d, error: 'unknown rule "gomoku"' }],
+    ['#size=16', { ...d, error: 'board size "16" is not one of 15, 19, 20: 20 x 20 is used' }],
+    ['#size=', { ...d, error: 'board size "" is not one of 15, 19, 20: 20 x 20 is used' }],
+    ['#rule=gomoku', { ...d, error: 'unknown rule "gomoku": freestyle is used' }],
+    ['#brain=maybe', { ...d, error: '"brain=maybe" is neither on nor off: the brain plays' }],
     ['#black=3,3;4,4&white=5,5', { ...d, start: { first: WHITE, stones: [{ x: 3, y: 3, colour: BLACK }, { x: 4, y: 4, colour: BLACK }, { x: 5, y: 5, colour: WHITE }] } }],
-    ['#white=5,5&next=red', { ...d, start: { first: BLACK, stones: [{ x: 5, y: 5, colour: WHITE }] }, error: '"next=red" is neither black nor white' }],
+    ['#black=5,5&next=red', { ...d, start: { first: WHITE, stones: [{ x: 5, y: 5, colour: BLACK }] },
+      error: '"next=red" is neither black nor white: the stones\' counts say who is to move' }],
+    ['#black=5,5;x', { ...d, start: { first: WHITE, stones: [{ x: 5, y: 5, colour: BLACK }] },
+      error: 'black stone 2 "x" is not x,y: the black stones before it are kept' }],
     ['#next=black', d],
     // A set-up no editor could make is dropped, and the game starts from the empty board.
     ['#black=9,9;25,3', { ...d, error: 'set-up dropped: the stone 25,3 is off the 20 x 20 board' }],
     ['#black=14,14;15,0&size=15', { ...d, size: 15, error: 'set-up dropped: the stone 15,0 is off the 15 x 15 board' }],
     ['#black=9,9&white=9,9', { ...d, error: 'set-up dropped: two stones on 9,9' }],
     ['#black=0,0;1,0;2,0;3,0;4,0&white=0,1;1,1;2,1;3,1', { ...d, error: 'set-up dropped: black has won already: there is nothing to play' }],
+    // Nor is one that no game reaches, under any rule.
     ['#rule=renju&black=7,7;8,8&white=1,1&next=black', { ...d, rule: 'renju',
-      error: 'set-up dropped: under renju the brain takes black to be the side to move exactly when both colours have as many stones, and here black is to move with 2 black and 1 white' }],
+      error: 'set-up dropped: black is to move, but white moves when black has one stone more (2 to 1)' }],
+    ['#white=5,5', { ...d, error: 'set-up dropped: white has more stones (1) than black (0), but black moves first' }],
+    ['#next=white', { ...d, error: 'set-up dropped: white is to move on the empty board, but black moves first' }],
+    ['#name-white=%20Bo%0Ab%20', { ...d, names: ['', 'Bo b'], error: 'white\'s name is kept as "Bo b", on one line of at most 40 characters' }],
+    [`#name-black=${'x'.repeat(41)}`, { ...d, names: ['x'.repeat(40), ''], error: `black's name is kept as "${'x'.repeat(40)}", on one line of at most 40 characters` }],
+    ['#clock=5+0', { ...d, error: 'time control "5+0" is not a game time of 10 s to 10 h and an increment up to 600 s: the clocks count up' }],
+    ['#clock=300+5&moves=1,1;2,2&times=100', { ...d, clock: { baseMs: 300000, incMs: 5000 }, moves: m([1, 1], [2, 2]),
+      error: 'the moves\' times are left out (1 times for 2 moves): the clocks count from full time' }],
+    ['#clock=300+5&moves=1,1&times=x', { ...d, clock: { baseMs: 300000, incMs: 5000 }, moves: m([1, 1]),
+      error: 'the moves\' times are left out (time "x" is not ms): the clocks count from full time' }],
+    ['#moves=1,1&times=100', { ...d, moves: m([1, 1]), error: 'the moves\' times are left out: there is no time control' }],
+    ['#timeout=red', { ...d, error: '"timeout=red" is neither black nor white: no one ran out of time' }],
   ];
   for (const [hash, want] of cases) assert.deepEqual(decodeGame(hash), want, hash);
 });
@@ -71,6 +94,11 @@ test('restoring a shared game: where the brain picks up', () => {
     ['a finished game is shown, not played on', '#moves=0,0;9,9;1,0;9,10;2,0;9,11;3,0;9,12;4,0', [], 'over', null],
     ['moves after the end are dropped', '#moves=0,0;9,9;1,0;9,10;2,0;9,11;3,0;9,12;4,0;5,5', [], 'over',
       'Shared game cut short: move 10 (5,5) comes after the end of the game.'],
+    // What the link could not keep is said as the cut is.
+    ['a dropped set-up and a bad time', '#time=abc&white=3,3&moves=9,9;10,10', [], 'you',
+      'Shared game changed: turn time "abc" is not 50..600000 ms: 5000 ms is used; set-up dropped: white has more stones (1) than black (0), but black moves first.'],
+    ['and with a cut', '#size=16&moves=9,9;9,9', ['TURN 9,9'], 'thinking',
+      'Shared game changed: board size "16" is not one of 15, 19, 20: 20 x 20 is used. Shared game cut short: move 2 (9,9) is on a taken cell.'],
   ];
   for (const [name, hash, lines, phase, problem] of cases) {
     const { f, c, st } = readyGame();

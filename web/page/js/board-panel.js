@@ -1,0 +1,59 @@
+// The board on the page: what it draws for the position shown (the set-up being edited, a
+// step back in review, or the live game), and what a click on it does.
+import { createBoardView } from './board-view.js';
+import { rankCandidates } from './report.js';
+import { cellsOf, isBrainMove, colourAt, BLACK } from './game.js';
+import { renjuFouls } from './rules.js';
+import { playStoneSound } from './sound.js';
+
+export function createBoardPanel($, page, { setup }) {
+  const { st, hint, prefs } = page;
+  let soundAt = 0; // stones on the board when the stone sound last played
+  page.onStart(() => { soundAt = st.moves.length; });
+
+  function onPlay(x, y) {
+    if (setup.editing()) { setup.click(x, y); return; }
+    if (page.view !== null) {
+      if (!page.mayPlayShown(page.frame().shown, x, y)) return;
+      if (!page.playOn()) return;
+    }
+    page.controller.play(x, y);
+  }
+
+  const board = createBoardView($('board'), { onPlay });
+  new ResizeObserver(page.changed).observe($('board'));
+
+  function render({ n, shown, live, editing }) {
+    const moves = live ? st.moves : st.moves.slice(0, shown);
+    const m = moves[shown - 1];
+    if (live && prefs.sound === 'on' && n > soundAt) playStoneSound();
+    soundAt = n;
+    const cells = editing ? cellsOf([], st.size, setup.start()) : live ? st.cells : cellsOf(moves, st.size, st.start);
+    const blackToMove = !editing && colourAt(shown, st.start) === BLACK && (live ? st.phase === 'you' : true);
+    const fouls = st.rule === 'renju' && blackToMove && !(live && st.result) ? renjuFouls(cells, st.size) : [];
+    // The overlay goes with the brain move on show; a finished game's is cleared.
+    const showCandidates = $('show-considered').checked && m && m.brain && m.report && !(live && st.phase !== 'you');
+    // A hint is for the live position: stepping back or any change of it clears the hint.
+    if (hint.state.key && (!live || hint.keyOf(page.position()) !== hint.state.key)) hint.clear();
+    board.render({
+      size: st.size,
+      notation: prefs.notation,
+      coords: prefs.coords === 'on',
+      colour: prefs.board,
+      cells,
+      stones: editing ? setup.start().stones : page.stonesOf(moves),
+      last: editing ? null : m ? { x: m.x, y: m.y } : null,
+      yourColour: editing ? setup.toolColour() : page.yourColour(shown),
+      brainPlays: !editing && !st.brainOff,
+      canPlay: editing || (live ? page.yourTurn() : st.brainOff || !isBrainMove(shown, st.brainFirst)),
+      thinking: !editing && live && st.phase === 'thinking',
+      numbers: prefs.numbers === 'on',
+      winLines: !editing && live && st.result && st.result.lines ? st.result.lines : [],
+      candidates: !editing && showCandidates ? rankCandidates(m.report.candidates, m) : [],
+      fouls,
+      hint: !editing && hint.state.phase === 'shown' ? hint.state.move : null,
+    });
+  }
+
+  return { render };
+}

@@ -1,0 +1,144 @@
+// What the page's panels share: the game's controller and brain, the hint's brain and the
+// analysis, the remembered choices, the review's cursor, and the one way to start a game.
+// Each panel wires its own controls and draws itself in `render(frame)`; after any change
+// the page draws every panel, in the order added, on the next animation frame.
+import { createController } from './controller.js';
+import { createHint } from './hint.js';
+import { createAnalysis } from './analysis.js';
+import { cellsOf, isBrainMove, colourAt, colourName, brainColourOf, BLACK } from './game.js';
+import { cellName } from './notation.js';
+import { loadPref, PREF_KEYS } from './prefs.js';
+import { shownCount, stepView, playOnFrom } from './review.js';
+import { shownName } from './names.js';
+
+// `spawn`: starts a brain worker; `storage`: the browser's, or null where it is refused.
+export function createPage({ spawn, storage, now }) {
+  const prefs = Object.fromEntries(PREF_KEYS.map((k) => [k, loadPref(storage, k)]));
+  const panels = [];
+  const starts = [];
+  let ready = false;    // nothing is judged or drawn, and the address is left, until the rules load
+  let queued = false;
+
+  function changed() {
+    if (queued || !ready) return;
+    queued = true;
+    requestAnimationFrame(() => { queued = false; render(); });
+  }
+
+  const name = (x, y, size = page.st.size) => cellName(x, y, size, prefs.notation);
+  const controller = createController({ spawn, now, onChange: changed, nameCell: name });
+  const st = controller.state;
+  const hint = createHint({ spawn, now, onChange: changed });
+  const analysis = createAnalysis({ lend: hint.lend, giveBack: hint.giveBack, now, onChange: changed });
+
+  function frame() {
+    const n = st.moves.length;
+    return { n, shown: shownCount(page.view, n), live: page.view === null, editing: page.editing() };
+  }
+
+  function render() {
+    const f = frame();
+    for (const p of panels) p.render(f);
+  }
+
+  // The players as the Players switch names them: 'you' first, 'brain' first, or 'none'.
+  const players = () => (st.brainOff ? 'none' : st.brainFirst ? 'brain' : 'you');
+  const playersOf = (p) => ({ brainFirst: p === 'brain', brainOff: p === 'none' });
+
+  // Every start of a game goes through here: a new game for the running score, the live end.
+  // Unless the start names its players or its time control, the ones chosen mid-game play;
+  // two people are named as typed in, unless the start names them.
+  function startGame({ brainFirst, brainOff, ...opts } = {}) {
+    page.view = null;
+    const chosen = playersOf(page.next.players ?? players());
+    const off = brainOff ?? chosen.brainOff;
+    const names = off && page.names.some((n) => n) ? [...page.names] : null;
+    controller.begin({ names, ...(page.next.clock !== undefined ? { clock: page.next.clock } : {}), ...opts,
+      brainFirst: brainFirst ?? chosen.brainFirst, brainOff: off });
+    page.next.players = null;
+    page.next.clock = undefined;
+    if (st.brainOff && st.names && !st.theirs) page.names = [...st.names];
+    for (const fn of starts) fn();
+  }
+
+  // Whether the person to move has run out of time: the game's end is then shown.
+  function checkClock() {
+    if (!controller.checkClock()) return;
+    page.view = null;
+    changed();
+  }
+
+  // Whether the game on the board may give way to a new one: asked first when the person
+  // has moved in it, or when a set-up position would be lost.
+  function mayDrop(question, keepsSetUp = false) {
+    const playing = st.phase !== 'over' && (st.moves.some((m) => !m.brain) || (st.start.stones.length > 0 && !keepsSetUp));
+    if (!playing || window.confirm(`${question} This game is dropped.`)) return true;
+    changed();
+    return false;
+  }
+
+  // The review at move `n` (0: the start of the game; the last move: the live end).
+  function showMove(n) {
+    const total = st.moves.length;
+    if (!Number.isInteger(n) || n < 0 || n > total) return false;
+    page.view = n === total ? null : n;
+    changed();
+    return true;
+  }
+
+  function review(action) {
+    page.view = stepView(page.view, st.moves.length, action);
+    changed();
+  }
+
+  // Playing on from a position in the past drops the moves after it, once the person agrees.
+  function playOn() {
+    if (!controller.canPlayOn()) return false;
+    const shown = shownCount(page.view, st.moves.length);
+    const { dropped } = playOnFrom(st.moves, shown, st.brainFirst);
+    // A shown move whose side the brain plays: the brain is asked there.
+    if (dropped > 0 && !window.confirm(`Play on from move ${shown}? The ${dropped} move${dropped === 1 ? '' : 's'} after it will be dropped.`)) return false;
+    page.view = null;
+    if (dropped > 0) controller.playOnFrom(shown);
+    changed();
+    return true;
+  }
+
+  const page = {
+    storage, prefs, st, controller, hint, analysis,
+    view: null,                 // moves shown while stepping through the game; null: the live end
+    next: { players: null, clock: undefined }, // chosen mid-game for the next new game
+    names: ['', ''],            // the two people's names as typed in
+    editing: () => false,       // the set-up editor's, once it is added
+    changed,
+    add(panel) { panels.push(panel); return panel; },
+    onStart(fn) { starts.push(fn); },
+    // The rules are loaded: from now on the page judges and draws.
+    begin(game) { ready = true; startGame(game); },
+    frame,
+    name,
+    players,
+    startGame,
+    checkClock,
+    mayDrop,
+    showMove,
+    review,
+    playOn,
+    undo() { page.view = null; controller.undo(); },
+    colourOf: (index) => colourName(colourAt(index, st.start)),
+    brainColour: () => brainColourOf(st),
+    // The colour a click plays: the side to move, in the position shown.
+    yourColour: (shown = st.moves.length) => colourName(colourAt(shown, st.start)),
+    yourTurn: () => st.phase === 'you' && !controller.brainToMove(),
+    // Whether a click on the board in review may start a new line there.
+    mayPlayShown(shown, x, y) {
+      return controller.canPlayOn() && (st.brainOff || !isBrainMove(shown, st.brainFirst)) && !cellsOf(st.moves.slice(0, shown), st.size, st.start)[y * st.size + x];
+    },
+    // The position as the hint is asked and keyed.
+    position: () => ({ moves: st.moves, size: st.size, turnMs: st.turnMs, rule: st.rule, start: st.start }),
+    // The stones on the board after `moves`: the set-up's, then the moves, numbered.
+    stonesOf: (moves) => [...st.start.stones, ...moves.map((m, i) => ({ x: m.x, y: m.y, colour: colourAt(i, st.start), n: i + 1 }))],
+    playerName: (colour) => (st.names ? shownName(st.names[colour === BLACK ? 0 : 1]) : ''),
+  };
+  return page;
+}
