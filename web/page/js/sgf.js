@@ -3,93 +3,17 @@
 // left corner: protocol x,y is the letters x and y (hh is 7,7). The first variation of a
 // fork is its main line. A move's comment C[...] is kept; one such as C[1200ms], as match
 // managers write the time a move took, is the move's time. The rule is RU[n], the number
-// the protocol's INFO rule gives (0, 1, 4, 8), or its name; a file without SZ is 15 x 15.
+// the protocol's INFO rule gives (0, 1, 4, 8), or its name; a file without SZ is 15 x 15,
+// one without GM is taken for five in a row.
 import { BOARD_SIZES, BLACK, WHITE, colourAt } from './game.js';
 import { RULES, DEFAULT_RULE, ruleOf } from './rules.js';
 import { sideToMove, playProblem } from './setup.js';
 import { ROOT, buildTree, judgeTree } from './variation-tree.js';
+import { SgfError, parseSgf } from './sgf-syntax.js';
 
 const DEFAULT_SIZE = 15;
 const letter = (i) => String.fromCharCode(97 + i);
 const indexOf = (c) => c.charCodeAt(0) - 97;
-
-class SgfError extends Error {
-  constructor(line, why) { super(`line ${line}: ${why}`); }
-}
-
-// The syntax: a collection of game trees, each { nodes: [{ props, line }], children, line },
-// a node's props { ID: [{ value, line }] }. Read without recursion, so no nesting is too deep.
-function parse(text) {
-  const trees = [];
-  const open = [];
-  let line = 1;
-  let i = text.charCodeAt(0) === 0xfeff ? 1 : 0;
-  text = text.replace(/\r\n?/g, '\n');
-  const lead = /^\s*/.exec(text.slice(i))[0];
-  if (text[i + lead.length] && text[i + lead.length] !== '(') {
-    throw new SgfError(1 + (lead.match(/\n/g) || []).length, 'the file does not start with "(;", as SGF does');
-  }
-  const node = () => {
-    const t = open[open.length - 1];
-    return t && t.nodes[t.nodes.length - 1];
-  };
-  while (i < text.length) {
-    const c = text[i];
-    if (c === '\n') { line++; i++; continue; }
-    if (/\s/.test(c)) { i++; continue; }
-    if (c === '(') {
-      const t = { nodes: [], children: [], line };
-      if (open.length && !open[open.length - 1].nodes.length) throw new SgfError(line, 'a variation before any node');
-      (open.length ? open[open.length - 1].children : trees).push(t);
-      open.push(t);
-      i++;
-    } else if (c === ')') {
-      if (!open.length) throw new SgfError(line, '")" with no "(" open');
-      if (!open[open.length - 1].nodes.length) throw new SgfError(line, 'a variation without a node');
-      open.pop();
-      i++;
-    } else if (c === ';') {
-      const t = open[open.length - 1];
-      if (!t) throw new SgfError(line, '";" after the end of the game');
-      if (t.children.length) throw new SgfError(line, 'a node after the variations of its line');
-      t.nodes.push({ props: {}, line });
-      i++;
-    } else if (/[A-Za-z]/.test(c)) {
-      if (!node()) throw new SgfError(line, `"${c}" outside a node`);
-      const start = i;
-      while (i < text.length && /[A-Za-z]/.test(text[i])) i++;
-      // Old files spell properties in full, with lower-case letters: AddBlack is AB.
-      const id = text.slice(start, i).replace(/[a-z]/g, '');
-      const at = line;
-      const values = [];
-      for (;;) {
-        while (i < text.length && /\s/.test(text[i])) { if (text[i] === '\n') line++; i++; }
-        if (text[i] !== '[') break;
-        const from = line;
-        let value = '';
-        for (i++; i < text.length && text[i] !== ']'; i++) {
-          const escaped = text[i] === '\\';
-          if (escaped) i++;
-          if (i >= text.length) break;
-          if (text[i] === '\n') line++;
-          // A backslash before a line break is a soft break, which the value leaves out.
-          if (!(escaped && text[i] === '\n')) value += text[i];
-        }
-        if (i >= text.length) throw new SgfError(from, `the value of ${id || 'a property'} has no closing "]"`);
-        i++;
-        values.push({ value, line: from });
-      }
-      if (!values.length) throw new SgfError(at, `the property ${id} has no value`);
-      const props = node().props;
-      props[id] = [...(props[id] || []), ...values];
-    } else {
-      throw new SgfError(line, `"${c}" where SGF has a node, a property or a variation`);
-    }
-  }
-  if (open.length) throw new SgfError(open[open.length - 1].line, 'the variation opened here is never closed with ")"');
-  if (!trees.length) throw new SgfError(line, 'no game in the file');
-  return trees;
-}
 
 const one = (props, id) => props[id] && props[id][0];
 
@@ -112,7 +36,7 @@ function readRule(props, fallback) {
   if (/^\d+$/.test(v)) {
     const n = Number(v);
     if (n & 4) return 'renju';
-    if (n & 8 && n & 1) throw new SgfError(ru.line, 'RU[9], caro with exact five, is not a rule the page plays');
+    if (n & 8 && n & 1) throw new SgfError(ru.line, `RU[${ru.value}], caro with exact five, is not a rule the page plays`);
     return n & 8 ? 'caro' : n & 1 ? 'standard' : 'freestyle';
   }
   const named = v === 'gomoku' ? 'freestyle' : RULES.find((r) => r.id === v)?.id;
@@ -177,7 +101,7 @@ function readSetup(nodes, size) {
 // { error: 'line N: why' }. Without RU the game is judged under `rule`.
 export function readSgf(text, { rule = DEFAULT_RULE, index = 0 } = {}) {
   try {
-    const trees = parse(String(text));
+    const trees = parseSgf(String(text));
     if (!(index >= 0 && index < trees.length)) throw new SgfError(1, `there is no game ${index + 1}: the file holds ${trees.length}`);
     const root = trees[index];
     const props = root.nodes[0].props;

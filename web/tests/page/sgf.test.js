@@ -6,17 +6,11 @@ import { readSgf, writeSgf } from '../../page/js/sgf.js';
 import { createTree, treeFromMoves, play, goTo, mainMoves, ROOT } from '../../page/js/variation-tree.js';
 import { BLACK, WHITE, EMPTY_START, replay } from '../../page/js/game.js';
 import { cellName } from '../../page/js/notation.js';
+import { shape as treeShape } from './tree-shape.js';
 
 const fixture = (name) => fs.readFileSync(new URL(`./sgf-fixtures/${name}`, import.meta.url), 'utf8');
 const xy = (moves) => moves.map((m) => `${m.x},${m.y}`).join(' ');
-// The tree as text, protocol cells: a line's moves, and at a fork each branch in brackets.
-function shape(tree, id = ROOT) {
-  const parts = [];
-  let n = tree.nodes[id];
-  while (n.children.length === 1) { n = tree.nodes[n.children[0]]; parts.push(`${n.move.x},${n.move.y}`); }
-  if (n.children.length > 1) parts.push(...n.children.map((c) => `(${[`${tree.nodes[c].move.x},${tree.nodes[c].move.y}`, shape(tree, c)].filter(Boolean).join(' ')})`));
-  return parts.join(' ');
-}
+const shape = (tree) => treeShape(tree, (m) => `${m.x},${m.y}`);
 
 test('match manager files (c-gomoku-cli -sgf) open stone by stone', () => {
   const cases = [
@@ -135,6 +129,8 @@ test('bad files are named with their line and reason', () => {
     ['a node after the variations', '(;GM[4](;B[hh]);W[ii])', 'line 1: a node after the variations of its line'],
     ['a black and a white move in one node', file(';B[hh]W[ii]'), 'line 1: a node with a black and a white move'],
     ['two moves in one node', file(';B[hh][ii]'), 'line 1: a node with two B moves'],
+    ['a property name in lower case', file(';b[hh]'), 'line 1: "b" is not a property name (capital letters)'],
+    ['RU 11, caro with exact five too', file('', 'GM[4]SZ[15]RU[11]'), 'line 1: RU[11], caro with exact five, is not a rule the page plays'],
     ['set-up after a move', file(';B[hh]\n;AW[ii]'), 'line 2: AW after the first move or in a variation: set-up stones come before both'],
     ['set-up in a variation', file('(;AB[hh])(;AB[ii])'), 'line 1: AB after the first move or in a variation: set-up stones come before both'],
     ['stones taken off', file('AB[hh]AE[hh]'), 'line 1: AE takes stones off, which a set-up the page keeps does not'],

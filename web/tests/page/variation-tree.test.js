@@ -8,6 +8,7 @@ import {
 import { encodeGame, decodeGame } from '../../page/js/share.js';
 import { cellName, readCell } from '../../page/js/notation.js';
 import { EMPTY_START, BLACK, WHITE } from '../../page/js/game.js';
+import { shape as treeShape } from './tree-shape.js';
 
 // Cells are named on 15 x 15, h8 the centre.
 const SIZE = 15;
@@ -25,14 +26,7 @@ function idOf(tree, list) {
   }
   return id;
 }
-// The whole tree as text: a line's moves, and at a fork each branch in brackets, main first.
-export function shape(tree, id = ROOT) {
-  const parts = [];
-  let n = tree.nodes[id];
-  while (n.children.length === 1) { n = tree.nodes[n.children[0]]; parts.push(named(n.move)); }
-  if (n.children.length > 1) parts.push(...n.children.map((c) => `(${[named(tree.nodes[c].move), shape(tree, c)].filter(Boolean).join(' ')})`));
-  return parts.join(' ');
-}
+const shape = (tree) => treeShape(tree, named);
 const at = (tree, id) => (id === ROOT ? 'start' : names([tree.nodes[id].move]));
 
 // h8 i9 j10 k11 on the main line; j8 k7 from move 3, and l6 in place of k7.
