@@ -5,9 +5,9 @@
 //   swap2: the first player places three stones; the second player chooses a colour, or
 //          places two more (white, then black) and lets the first player choose.
 // Whoever plays white then makes the next move. A state is plain data and every step returns
-// a new one: { kind, size, stones: [{ x, y, colour }], step, black }, `step` one of
-// 'first-places', 'second-chooses', 'second-places', 'first-chooses', 'done', and `black`
-// the player, 'first' or 'second', who ends up with black. The page may let two people take
+// a new one: { kind, size, stones: [{ x, y, colour }], step, black, chooser }, `step` one
+// of 'first-places', 'second-chooses', 'second-places', 'first-chooses', 'done', `black` the
+// player, 'first' or 'second', who ends up with black, and `chooser` the one who chose. The page may let two people take
 // the two parts, or one person both, against a brain that only plays on from the result.
 import { BLACK, WHITE, onBoard, colourName } from './game.js';
 
@@ -16,7 +16,7 @@ export const SWAP_KINDS = [
   { id: 'swap2', label: 'Swap2' },
 ];
 
-export const startSwap = (kind, size) => ({ kind, size, stones: [], step: 'first-places', black: null });
+export const startSwap = (kind, size) => ({ kind, size, stones: [], step: 'first-places', black: null, chooser: null });
 
 // The player to act and what they may do: { actor, action: 'place' | 'choose' | null,
 // colour (of the stone to place), options (to choose from) }.
@@ -60,13 +60,14 @@ export function choose(state, option) {
   const turn = turnOf(state);
   if (turn.action !== 'choose' || !turn.options.includes(option)) return { error: `"${option}" is not a choice now` };
   if (option === 'add') return { state: { ...state, step: 'second-places' } };
-  return { state: { ...state, step: 'done', black: option === 'black' ? turn.actor : other(turn.actor) } };
+  return { state: { ...state, step: 'done', chooser: turn.actor, black: option === 'black' ? turn.actor : other(turn.actor) } };
 }
 
-// The result once done: the stones as the game's first moves, in the order placed, and the
-// player with black; white is to move. Null before then.
+// The result once done: the stones as the game's first moves, in the order placed, the
+// player with black, and the player who chose (against a brain, the person's colour is the
+// chooser's); white is to move. Null before then.
 export const swapResult = (state) => (state.step === 'done'
-  ? { moves: state.stones.map(({ x, y }) => ({ x, y })), black: state.black }
+  ? { moves: state.stones.map(({ x, y }) => ({ x, y })), black: state.black, chooser: state.chooser }
   : null);
 
 const ORDINAL = ['first', 'second', 'third', 'fourth', 'fifth'];

@@ -96,13 +96,14 @@ function addChild(tree, parent, move) {
   return { ...tree, nodes, current: id, end: id, next: id + 1 };
 }
 
-// `move` played after the cursor. A move the tree has there already is gone into, keeping
-// what it holds; another starts a new branch, the last of the cursor's children. A cell
-// taken in the position leaves the tree as it is.
+// `move` played after the cursor. A move the tree has there already is gone into: what it
+// holds stays, what it lacks (a brain's report, say) is taken from `move`. Another move
+// starts a new branch, the last of the cursor's children. A cell taken in the position
+// leaves the tree as it is.
 export function play(tree, move) {
   const here = tree.nodes[tree.current];
   const same = here.children.find((c) => tree.nodes[c].move.x === move.x && tree.nodes[c].move.y === move.y);
-  if (same !== undefined) return goTo(tree, same);
+  if (same !== undefined) return goTo(setMoveData(tree, same, { ...move, ...tree.nodes[same].move }), same);
   const taken = [...tree.start.stones, ...movesTo(tree)].some((s) => s.x === move.x && s.y === move.y);
   return taken ? tree : addChild(tree, tree.current, move);
 }

@@ -23,15 +23,16 @@ function run(kind, steps, names) {
 test('swap2, every way through', () => {
   const three = ['h8', 'h9', 'i9'];
   const cases = [
-    ['second plays white', [...three, 'white'], 'first', 'h8 h9 i9'],
-    ['second takes black', [...three, 'black'], 'second', 'h8 h9 i9'],
-    ['two more, first takes black', [...three, 'add', 'j10', 'g7', 'black'], 'first', 'h8 h9 i9 j10 g7'],
-    ['two more, first takes white', [...three, 'add', 'j10', 'g7', 'white'], 'second', 'h8 h9 i9 j10 g7'],
+    ['second plays white', [...three, 'white'], 'first', 'second', 'h8 h9 i9'],
+    ['second takes black', [...three, 'black'], 'second', 'second', 'h8 h9 i9'],
+    ['two more, first takes black', [...three, 'add', 'j10', 'g7', 'black'], 'first', 'first', 'h8 h9 i9 j10 g7'],
+    ['two more, first takes white', [...three, 'add', 'j10', 'g7', 'white'], 'second', 'first', 'h8 h9 i9 j10 g7'],
   ];
-  for (const [name, steps, black, stones] of cases) {
+  for (const [name, steps, black, chooser, stones] of cases) {
     const { result, error } = run('swap2', steps);
     assert.equal(error, undefined, name);
     assert.equal(result.black, black, name);
+    assert.equal(result.chooser, chooser, name);
     const moves = stones.split(' ').map((n) => readCell(n, 15));
     assert.deepEqual(result.moves, moves, name);
     // The game goes on from the stones as its first moves, white to move.

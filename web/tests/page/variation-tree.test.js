@@ -138,6 +138,9 @@ test('the game as the controller holds it, kept in the tree', () => {
   // A brain move's report goes onto its node; the cell stays.
   t = setMoveData(t, t.current, { brain: true, ms: 12, x: 0 });
   assert.deepEqual(t.nodes[t.current].move, { ...cell('g7'), brain: true, ms: 12 });
+  // Played again, a known move keeps what it holds and gains what it lacks.
+  t = followMoves(t, [cell('h8'), cell('i9'), { ...cell('g7'), ms: 99, report: 'r' }]);
+  assert.deepEqual(t.nodes[t.current].move, { ...cell('g7'), brain: true, ms: 12, report: 'r' });
   assert.equal(names(mainMoves(treeFromMoves(moves('h8 i9 j10')))), 'h8 i9 j10');
 });
 
