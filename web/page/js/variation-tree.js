@@ -70,7 +70,6 @@ export const lineIds = (tree) => pathTo(tree, tree.end);
 export const lineMoves = (tree) => movesTo(tree, tree.end);
 export const viewOf = (tree) => (tree.current === tree.end ? null : depthOf(tree, tree.current));
 
-export const mainLineIds = (tree) => pathTo(tree, leafBelow(tree, ROOT));
 export const mainMoves = (tree) => movesTo(tree, leafBelow(tree, ROOT));
 // Whether `id` is on the main line: every node above it a first child.
 export const isMain = (tree, id) => pathTo(tree, id).every((n) => tree.nodes[tree.nodes[n].parent].children[0] === n);
