@@ -112,7 +112,7 @@ test('walking and switching the current line', () => {
     assert.equal(names(lineMoves(after)), line, steps.join(' '));
   }
   // Going to a move off the line switches to the line through it; one on it keeps the line.
-  const switches = [['h8 i9 j10', 'h8 i9 j10 k11', 2 + 1], ['h8 i9 j8 k7', 'h8 i9 j8 k7', null], ['h8', 'h8 i9 j8 l6', 1]];
+  const switches = [['h8 i9 j10', 'h8 i9 j10 k11', 3], ['h8 i9 j8 k7', 'h8 i9 j8 k7', null], ['h8', 'h8 i9 j8 l6', 1]];
   for (const [to, line, view] of switches) {
     const after = goTo(t, idOf(t, to));
     assert.equal(names(lineMoves(after)), line, to);
