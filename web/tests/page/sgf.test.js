@@ -85,7 +85,6 @@ test('the properties a root may hold', () => {
     ['a draw', file('', 'GM[4]SZ[15]RE[0]'), { result: { draw: true, text: '0' } }],
     ['Draw', file('', 'GM[4]SZ[15]RE[Draw]'), { result: { draw: true, text: 'Draw' } }],
     ['an unknown result is none', file('', 'GM[4]SZ[15]RE[?]'), { result: null }],
-    ['the first move says who moves first', file(';W[hh];B[ii]'), { first: WHITE, moves: '7,7 8,8' }],
     ['set-up counts say who moves', file('AB[aa][bb]AW[cc]'), { first: WHITE, moves: '' }],
     ['set-up in a node of its own', file(';AB[aa]AW[cc];B[bb]'), { first: BLACK, moves: '1,1' }],
     ['CR LF, spaces, lower-case property names of old files', '(;GaMe[4]  SZ[15]\r\n;B [hh]\r\n;W[ii]  \r\n)\r\n', { moves: '7,7 8,8' }],
@@ -136,6 +135,7 @@ test('bad files are named with their line and reason', () => {
     ['stones taken off', file('AB[hh]AE[hh]'), 'line 1: AE takes stones off, which a set-up the page keeps does not'],
     ['two stones on a cell', file('AB[hh]AW[hh]'), 'line 1: two stones on AW[hh]'],
     ['PL of another colour', file('PL[X]'), 'line 1: PL[X] is neither B nor W'],
+    ['white first on the empty board', file(';W[hh];B[ii]'), 'line 1: the set-up cannot be played: white is to move on the empty board, but black moves first'],
     ['a won set-up', file('AB[aa][ba][ca][da][ea]AW[ab][bb][cb][db]'), 'line 1: the set-up cannot be played: black has won already: there is nothing to play'],
   ];
   for (const [name, text, want] of cases) assert.deepEqual(readSgf(text), { error: want }, name);
@@ -155,7 +155,7 @@ test('written, then read, a game comes back the same, variations and all', () =>
   const games = [
     { size: 15, rule: 'renju', tree: branched, names: ['Alice', 'Bob'], result: null },
     { size: 20, rule: 'freestyle', tree: setUp, names: ['', 'quintet'], result: { colour: WHITE, reason: 'time' } },
-    { size: 19, rule: 'caro', tree: createTree({ stones: [], first: WHITE }), names: ['', ''], result: { draw: true } },
+    { size: 19, rule: 'caro', tree: createTree(), names: ['', ''], result: { draw: true } },
     { size: 15, rule: 'standard', tree: createTree(), names: ['', ''], result: { colour: BLACK, reason: null } },
   ];
   for (const g of games) {
