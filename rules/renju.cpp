@@ -1,7 +1,8 @@
 // Renju's forbidden moves for black: an overline, two fours at once, or two
 // open threes at once, unless the same stone makes an exact five. A three is
-// open only if the stone that makes it a straight four may itself be played,
-// so the test recurses on the board with the stones it supposes placed.
+// open only if the stone that makes it a straight four may itself be played
+// and makes no five of its own (as the managers' referees judge it), so the
+// test recurses on the board with the stones it supposes placed.
 #include <array>
 
 #include "rules/line_steps.h"
@@ -70,16 +71,24 @@ bool straightFour(const View& v, Move m, LineStep s) {
            makesExactFive(v, pastRun(v, m, s, 1), s);
 }
 
+// Exactly five in a row through the black stone on m, in any direction.
+bool fiveThrough(const View& v, Move m) {
+    for (const LineStep s : LineSteps)
+        if (runThrough(v, m.x, m.y, s) == 5) return true;
+    return false;
+}
+
 Foul foulOf(View& v, Move m);
 
 // An open three through the black stone on m along s: a stone at one end of
-// its run would make a straight four, and may be played.
+// its run would make a straight four, makes no five elsewhere, and may be
+// played.
 bool openThreeThrough(View& v, Move m, LineStep s) {
     for (int32_t sign : {-1, 1}) {
         const Move e = pastRun(v, m, s, sign);
         if (!v.emptyAt(e.x, e.y) || v.count == MaxSupposed) continue;
         v.supposed[v.count++] = Board::index(e.x, e.y);
-        const bool four = straightFour(v, m, s);
+        const bool four = straightFour(v, m, s) && !fiveThrough(v, e);
         --v.count;
         if (four && foulOf(v, e) == Foul::None) return true;
     }
@@ -103,12 +112,9 @@ bool plainlyAllowed(const View& v, Move m) {
 Foul foulOf(View& v, Move m) {
     if (plainlyAllowed(v, m) || v.count == MaxSupposed || ++v.tests > MaxTests) return Foul::None;
     v.supposed[v.count++] = Board::index(m.x, m.y);
-    bool five = false, overline = false;
-    for (const LineStep s : LineSteps) {
-        const int32_t run = runThrough(v, m.x, m.y, s);
-        five |= run == 5;
-        overline |= run > 5;
-    }
+    const bool five = fiveThrough(v, m);
+    bool overline = false;
+    for (const LineStep s : LineSteps) overline |= runThrough(v, m.x, m.y, s) > 5;
     Foul foul = Foul::None;
     if (!five) {
         std::array<int32_t, 4> fours{};

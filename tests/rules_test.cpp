@@ -147,6 +147,43 @@ TEST(Rules, ThreeFalseThroughAForbiddenCompletion) {
     EXPECT_EQ(renjuFoul(open.board, 15, open.star, CellOwn), Foul::DoubleThree);
 }
 
+// Boards on which the managers' referees (the Gomocup judge's, Rapfi's and
+// c-gomoku-cli's) were asked for every forbidden cell, 15 x 15, black to move,
+// cells as protocol x,y. They do not count a three as open when the stone that
+// would make it a straight four makes a five elsewhere.
+struct RefereeBoard {
+    const char* name;
+    std::vector<Move> black, white, forbidden;
+};
+
+TEST(Rules, ForbiddenCellsAsTheRefereesJudgeThem) {
+    const RefereeBoard boards[] = {
+        {"A: 10,5 makes a four and two open threes",
+         {{8, 2}, {8, 3}, {9, 3}, {8, 4}, {11, 4}, {9, 6}, {10, 6}, {11, 6}, {10, 7}, {12, 7}, {9, 8}, {11, 8}, {12, 8}},
+         {{13, 8}, {0, 12}, {2, 12}, {4, 12}, {6, 12}, {8, 12}, {0, 14}, {2, 14}, {4, 14}, {6, 14}, {8, 14}, {10, 14},
+          {12, 14}},
+         {{8, 5}, {10, 5}, {8, 6}, {11, 7}}},
+        {"B: 10,1 makes one open three, the other three's completion being a five",
+         {{9, 1}, {11, 1}, {8, 2}, {9, 2}, {7, 4}, {8, 4}, {8, 5}, {8, 6}},
+         {{0, 14}, {2, 14}, {4, 14}, {6, 14}, {8, 14}, {10, 14}, {12, 14}, {14, 14}},
+         {{10, 2}, {9, 3}, {6, 4}, {9, 4}}},
+    };
+    for (const RefereeBoard& b : boards) {
+        Board board{};
+        resetBoard(board, 15);
+        for (const Move m : b.black) board.set(m.x + PlayFirst, m.y + PlayFirst, CellOwn);
+        for (const Move m : b.white) board.set(m.x + PlayFirst, m.y + PlayFirst, CellOpponent);
+        for (int32_t x = 0; x < 15; ++x)
+            for (int32_t y = 0; y < 15; ++y) {
+                if (board.at(x + PlayFirst, y + PlayFirst) != CellEmpty) continue;
+                bool listed = false;
+                for (const Move m : b.forbidden) listed |= m.x == x && m.y == y;
+                EXPECT_EQ(renjuFoul(board, 15, {x + PlayFirst, y + PlayFirst}, CellOwn) != Foul::None, listed)
+                    << b.name << ", cell " << x << "," << y;
+            }
+    }
+}
+
 TEST(Rules, OnlyEmptyCellsOfThePlayingAreaAreJudged) {
     const Drawn d = draw({".....", "...X.", "...X.", ".XX*.", "....."}, 5, 5);
     EXPECT_EQ(renjuFoul(d.board, 15, {d.star.x, d.star.y - 1}, CellOwn), Foul::None);
