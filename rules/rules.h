@@ -3,7 +3,9 @@
 // page all ask here.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "protocol/game_state.h"
@@ -16,6 +18,22 @@
 bool winsAt(const Board& board, int32_t size, Move m, int32_t side, bool black, Rule rule);
 // The same, on the one line through m along s.
 bool winsOnLine(const Board& board, int32_t size, Move m, int32_t side, bool black, Rule rule, LineStep s);
+
+// Where on a line a five must lie to count: from back steps behind the cell
+// asked about to ahead steps ahead of it. The whole line by default.
+struct LineSpan {
+    int32_t back = BoardSide, ahead = BoardSide;
+};
+// winsOnLine with stones of side also supposed on the supposed cells
+// (whatever they hold now), counting only a winning run within span.
+bool winsOnLineWith(const Board& board, int32_t size, Move m, int32_t side, bool black, Rule rule, LineStep s,
+                    std::span<const Move> supposed, LineSpan span = {});
+// The completions of the four that a stone of side on m makes along s
+// (whatever m holds now): the empty cells where side then wins with a run
+// through m, counting only runs within span of m. Fills out with them in
+// line order and returns how many: at most one beyond each end of m's run.
+int32_t lineCompletions(const Board& board, int32_t size, Move m, int32_t side, bool black, Rule rule, LineStep s,
+                        std::array<Move, 2>& out, LineSpan span = {});
 
 enum class Foul : int32_t { None, DoubleThree, DoubleFour, Overline };
 

@@ -81,6 +81,60 @@ TEST(Rules, WhatWins) {
     EXPECT_TRUE(winsAt(both.board, 15, both.star, CellOwn, true, Rule::Standard));
 }
 
+// The four that a stone on '*' makes along its row: the columns of the
+// drawing where it is completed; and with stones supposed on the '+' cells,
+// whether the stone on '*' wins. left 1: the drawing starts at the edge.
+struct LineCase {
+    const char* name;
+    const char* row;
+    int32_t left;
+    Rule rule;
+    bool black;
+    LineSpan span;
+    std::vector<int32_t> completions;
+    bool winsWithSupposed = false;
+};
+
+TEST(Rules, CompletionsAndSupposedStonesOnALine) {
+    const LineSpan whole{};
+    const LineCase cases[] = {
+        {"open four", ".XX*X..", 3, Rule::Freestyle, true, whole, {0, 5}},
+        {"open four, standard", ".XX*X..", 3, Rule::Standard, true, whole, {0, 5}},
+        {"a completion that makes six", "X.XX*X.", 3, Rule::Freestyle, true, whole, {1, 6}},
+        {"... under standard", "X.XX*X.", 3, Rule::Standard, true, whole, {6}},
+        {"... for renju's black", "X.XX*X.", 3, Rule::Renju, true, whole, {6}},
+        {"... for renju's white", "X.XX*X.", 3, Rule::Renju, false, whole, {1, 6}},
+        {"... under caro, where six wins", "X.XX*X.", 3, Rule::Caro, true, whole, {1, 6}},
+        {"a five closed at both ends", "OXX*X.O", 3, Rule::Standard, true, whole, {5}},
+        {"... under caro", "OXX*X.O", 3, Rule::Caro, true, whole, {}},
+        {"... under caro with exact five", "OXX*X.O", 3, Rule::CaroExact, true, whole, {}},
+        {"closed by the edge and a stone", "XX*X.O", 1, Rule::Caro, true, whole, {4}},
+        {"a broken four", "X.X*X.", 3, Rule::Freestyle, true, whole, {1}},
+        {"a three makes no four", ".X*X..", 3, Rule::Freestyle, true, whole, {}},
+        {"fives only within two cells", ".XX*X..", 3, Rule::Freestyle, true, {2, 2}, {5}},
+        {"a five running past the span", ".XX*X..", 3, Rule::Freestyle, true, {3, 1}, {0}},
+        {"a supposed stone fills the gap", ".XX*+X.", 3, Rule::Standard, true, whole, {4}, true},
+        {"a supposed stone makes six", "XXX*+X.", 3, Rule::Standard, true, whole, {-1}, false},
+        {"... which caro counts", "XXX*+X.", 3, Rule::Caro, true, whole, {-1, 4}, true},
+    };
+    for (const LineCase& c : cases) {
+        const Drawn d = draw({c.row}, c.left, 5);
+        std::vector<Move> supposed;
+        for (int32_t i = 0; c.row[i]; ++i)
+            if (c.row[i] == '+') supposed.push_back({c.left + i, 5});
+        std::array<Move, 2> out{};
+        const int32_t n = lineCompletions(d.board, 15, d.star, CellOwn, c.black, c.rule, LineSteps[0], out, c.span);
+        std::vector<int32_t> found;
+        for (int32_t k = 0; k < n; ++k) found.push_back(out[k].x - c.left);
+        EXPECT_EQ(found, c.completions) << c.name;
+        if (!supposed.empty()) {
+            EXPECT_EQ(winsOnLineWith(d.board, 15, d.star, CellOwn, c.black, c.rule, LineSteps[0], supposed),
+                      c.winsWithSupposed)
+                << c.name;
+        }
+    }
+}
+
 struct FoulCase {
     const char* name;
     std::vector<std::string> rows;
