@@ -15,6 +15,7 @@ void nextEpoch(EvalScratch& s) {
     if (++s.epoch == 0) {
         s.slotEpoch.fill(0);
         s.touchEpoch.fill(0);
+        s.changedEpoch.fill(0);
         s.epoch = 1;
     }
 }
@@ -303,8 +304,8 @@ struct SortedReader {
 
 }  // namespace
 
-int32_t evaluateWindowBoard(GameState& game, const WindowBoard& wb, CandidateList& out, int32_t side,
-                            EvalScratch& scratch) {
+int32_t evaluateWindowBoard(GameState& game, WindowBoard& wb, CandidateList& out, int32_t side, EvalScratch& scratch) {
+    const FiledByRule filed(game, wb, scratch.records, scratch.forbidden);
     const BestScores templates = readBestTemplates(game, rankCounts(wb));
     beginSort(wb, scratch);
     const BestScores best = higher(templates, generateNamed(wb, scratch));
@@ -319,9 +320,11 @@ int32_t leafValue(GameState& game, const WindowBoard& wb, int32_t side, EvalScra
     return leafValueFrom(game, rankCounts(wb), side, [&] { return bestRaises(wb, scratch); });
 }
 
-int32_t leafValueAfter(GameState& game, const WindowBoard& wb, Move move, int32_t side, EvalScratch& scratch) {
-    std::array<WindowChange, MaxWindowChanges> changes;
-    const int32_t n = windowChanges(wb, move.x, move.y, side, changes);
+namespace {
+
+// A leaf's value once its window changes are known.
+int32_t leafValueWith(GameState& game, const WindowBoard& wb, const WindowChange* changes, int32_t n, int32_t side,
+                      EvalScratch& scratch) {
     RankCounts windows = rankCounts(wb);
     for (int32_t c = 0; c < n; ++c) {
         const PackedTemplate &before = packedTemplates[changes[c].before], &after = packedTemplates[changes[c].after];
@@ -332,6 +335,42 @@ int32_t leafValueAfter(GameState& game, const WindowBoard& wb, Move move, int32_
     }
     return leafValueFrom(game, windows, side, [&] {
         nextEpoch(scratch);
-        return raisesAfter(wb, changes.data(), n, scratch);
+        return raisesAfter(wb, changes, n, scratch);
     });
+}
+
+// Under a rule: the stone's changes, each to the record the rule gives its
+// new template, and every other judged window the rule files otherwise,
+// judged with the stone on the board.
+int32_t ruleLeafValueAfter(GameState& game, WindowBoard& wb, Move move, int32_t side, EvalScratch& s) {
+    std::array<WindowChange, MaxWindowChanges> stone;
+    const int32_t n = windowChanges(wb, move.x, move.y, side, stone);
+    nextEpoch(s);
+    for (int32_t c = 0; c < n; ++c) s.changedEpoch[stone[c].window] = s.epoch;
+    const ShapeRule rule = shapeRuleOf(game);
+    const BareCell bare = setBareCell(wb, move.x, move.y, side);
+    s.forbidden.next();
+    s.changes.clear();
+    for (int32_t c = 0; c < n; ++c) {
+        WindowChange change = stone[c];
+        if (change.after && judgedByRule(packedTemplates[change.after].score))
+            change.after = static_cast<uint8_t>(ruleRecordOf(rule, wb, change.window, change.after, s.forbidden));
+        if (change.after != change.before) s.changes.push_back(change);
+    }
+    forEachJudgedWindow(wb, [&](int32_t w, int32_t t) {
+        if (s.changedEpoch[w] == s.epoch) return;
+        const int32_t record = ruleRecordOf(rule, wb, w, t, s.forbidden);
+        if (record != t) s.changes.push_back({static_cast<uint16_t>(w), static_cast<uint8_t>(t), static_cast<uint8_t>(record)});
+    });
+    liftBareCell(wb, bare);
+    return leafValueWith(game, wb, s.changes.data(), static_cast<int32_t>(s.changes.size()), side, s);
+}
+
+}  // namespace
+
+int32_t leafValueAfter(GameState& game, WindowBoard& wb, Move move, int32_t side, EvalScratch& scratch) {
+    if (game.rule != Rule::Freestyle) return ruleLeafValueAfter(game, wb, move, side, scratch);
+    std::array<WindowChange, MaxWindowChanges> changes;
+    const int32_t n = windowChanges(wb, move.x, move.y, side, changes);
+    return leafValueWith(game, wb, changes.data(), n, side, scratch);
 }

@@ -144,9 +144,14 @@ struct LoggedWrites {
         second = b;
     }
 };
-// The most one placing logs: its cell, four lines, and for each of its
-// windows the template and two filings of three writes and two a candidate.
-constexpr uint32_t MaxLoggedWrites = 1 + 4 + WindowsPerCell * (1 + 2 * (3 + 2 * 4));
+// The same writes for filings by records: a type of their own, so that the
+// placing's filings, then called from one place only, stay inline in it.
+struct RecordWrites : LoggedWrites {};
+// The most one window's refiling logs: its template, and two filings of
+// three writes and two a candidate; and the most one placing logs: its cell,
+// four lines and its windows'.
+constexpr uint32_t MaxWindowWrites = 1 + 2 * (3 + 2 * 4);
+constexpr uint32_t MaxLoggedWrites = 1 + 4 + WindowsPerCell * MaxWindowWrites;
 static_assert(offsetof(MatchSet, windows) == offsetof(MatchSet, nonEmpty) + 4, "logged together");
 // A log never keeps more than this: past it, it starts afresh.
 constexpr uint32_t LogLimit = 1u << 20;
@@ -235,6 +240,36 @@ void refileChanged(WindowBoard& wb, int32_t c, const CellLines& words, uint32_t 
     for (int32_t i = 0; i < ins; ++i) fileWindow<1>(wb, in[i].window, in[i].number, write);
 }
 
+// Opens a log frame for a placing of cell c, which held before, with room
+// for writes more entries; the writes log into it. Inline, as it was
+// written in the placing before the filings by records shared it.
+[[gnu::always_inline]] inline LoggedWrites openFrame(WindowBoard& wb, int32_t c, int32_t before, uint32_t writes) {
+    WindowLog& log = wb.log;
+    if (log.used > LogLimit) log.used = 0, log.frames.clear();
+    if (log.entries.size() < log.used + writes) log.entries.resize(2 * (log.used + writes));
+    log.frames.push_back({log.used, static_cast<int16_t>(c), static_cast<int16_t>(before)});
+    return {reinterpret_cast<unsigned char*>(&wb), log.entries.data() + log.used};
+}
+void closeFrame(WindowBoard& wb, const LoggedWrites& write) {
+    wb.log.used = static_cast<uint32_t>(write.next - wb.log.entries.data());
+}
+
+// Puts back the bytes of the latest frame, which leaves the board as it
+// stood before that frame's writes.
+void restoreLatest(WindowBoard& wb) {
+    WindowLog& log = wb.log;
+    unsigned char* base = reinterpret_cast<unsigned char*>(&wb);
+    const uint32_t start = log.frames.back().start;
+    log.frames.pop_back();
+    const LoggedBytes* const first = log.entries.data() + start;
+    for (const LoggedBytes* e = log.entries.data() + log.used; e-- != first;)
+        std::memcpy(base + e->offset, &e->bytes, sizeof e->bytes);
+    log.used = start;
+}
+
+// The cell of the frame of a filing by records, which no placing names.
+constexpr int16_t RecordsFrame = -1;
+
 }  // namespace
 
 const std::array<WindowGeometry, WindowSlots>& windowGeometry() { return tables.geometry; }
@@ -301,11 +336,7 @@ uint32_t setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code) {
     const int32_t c = x * BoardSide + y;
     const uint64_t before = static_cast<uint64_t>(wb.board.cells[c]), after = static_cast<uint64_t>(code);
     if (before == after) return 0;
-    WindowLog& log = wb.log;
-    if (log.used > LogLimit) log.used = 0, log.frames.clear();
-    if (log.entries.size() < log.used + MaxLoggedWrites) log.entries.resize(2 * (log.used + MaxLoggedWrites));
-    log.frames.push_back({log.used, static_cast<int16_t>(c), static_cast<int16_t>(before)});
-    LoggedWrites write{reinterpret_cast<unsigned char*>(&wb), log.entries.data() + log.used};
+    LoggedWrites write = openFrame(wb, c, static_cast<int32_t>(before), MaxLoggedWrites);
     write(wb.board.cells[c], code);
     const CellLines words = linesAfter(wb, c, after - before);
     storeLines(wb, c, words, write);
@@ -316,9 +347,37 @@ uint32_t setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code) {
         changed |= static_cast<uint32_t>(packedWindowIndex[key] != wb.templateOf[w]) << k;
     });
     refileChanged(wb, c, words, changed, write);
-    log.used = static_cast<uint32_t>(write.next - log.entries.data());
+    closeFrame(wb, write);
     return changed;
 }
+
+BareCell setBareCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code) {
+    const int32_t c = x * BoardSide + y, held = wb.board.cells[c];
+    PlainWrites write;
+    storeLines(wb, c, linesAfter(wb, c, static_cast<uint64_t>(code) - static_cast<uint64_t>(held)), write);
+    wb.board.cells[c] = code;
+    return {c, held};
+}
+
+void liftBareCell(WindowBoard& wb, BareCell bare) {
+    PlainWrites write;
+    const uint64_t change = static_cast<uint64_t>(bare.held) - static_cast<uint64_t>(wb.board.cells[bare.cell]);
+    storeLines(wb, bare.cell, linesAfter(wb, bare.cell, change), write);
+    wb.board.cells[bare.cell] = bare.held;
+}
+
+void fileByRecords(WindowBoard& wb, const WindowRecord* list, int32_t n) {
+    RecordWrites write{openFrame(wb, RecordsFrame, 0, static_cast<uint32_t>(n) * MaxWindowWrites)};
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t w = list[i].window, old = wb.templateOf[w], record = list[i].record;
+        write(wb.templateOf[w], list[i].record);
+        if (old) fileWindow<-1>(wb, w, old, write);
+        if (record) fileWindow<1>(wb, w, record, write);
+    }
+    closeFrame(wb, write);
+}
+
+void liftRecords(WindowBoard& wb) { restoreLatest(wb); }
 
 void undoWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code, uint32_t changed) {
     const int32_t c = x * BoardSide + y;
@@ -328,13 +387,7 @@ void undoWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code, uint32_
     if (!log.frames.empty() && log.frames.back().cell == c && log.frames.back().before == code) {
         // The latest placing: the board before it is this board with the
         // cell lifted, and its kept state follows from the board alone.
-        unsigned char* base = reinterpret_cast<unsigned char*>(&wb);
-        const uint32_t start = log.frames.back().start;
-        log.frames.pop_back();
-        const LoggedBytes* const first = log.entries.data() + start;
-        for (const LoggedBytes* e = log.entries.data() + log.used; e-- != first;)
-            std::memcpy(base + e->offset, &e->bytes, sizeof e->bytes);
-        log.used = start;
+        restoreLatest(wb);
         return;
     }
     log.used = 0;

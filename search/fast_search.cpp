@@ -40,9 +40,10 @@ int32_t node(SearchContext& ctx, GameState& game, Move move, int32_t side, int32
 
     // A leaf reads its value off the changes its stone would make.
     if (ply >= maxDepth) return leafValueAfter(game, ctx.wb, move, side, ctx.scratch);
-    // A stone that wins ends its node before it is ever placed.
-    if (!root && (game.rule == Rule::Freestyle ? makesFive(ctx.wb, move, side)
-                                                : winsUnderRule(game, ctx.wb.board, move, side)))
+    // A stone that wins ends its node before it is ever placed. No rule
+    // counts a win that is not five or more in a row.
+    if (!root && makesFive(ctx.wb, move, side) &&
+        (game.rule == Rule::Freestyle || winsUnderRule(game, ctx.wb.board, move, side)))
         return winValue(side, maxDepth, ply);
     PlacedStone stone(ctx.wb, move, side);
     if (!root && turnTimeUp(game)) return TimeUpValue;

@@ -108,15 +108,6 @@ constexpr BaseTemplate baseTemplates[82] = {
     {"ESBBBB", 190},
 };
 
-int32_t letterCode(char letter) {
-    switch (letter) {
-        case 'S': return CellEmpty;
-        case 'E': return CellEdge;
-        case 'B': return CellOwn;
-        default: return CellOpponent;  // 'W'
-    }
-}
-
 void removeOffset(Template& t, int32_t slot) {
     for (int32_t k = slot; k < t.emptyCount; ++k) t.emptyPos[k] = t.emptyPos[k + 1];
     --t.emptyCount;

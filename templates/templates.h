@@ -60,6 +60,9 @@ static_assert(RecordSlots <= 256, "a window's record fits in a byte");
 // Safe to call again: it starts from an empty table each time.
 int32_t buildTemplates();
 
+// The cell code of a pattern letter: S empty, E the edge, B CellOwn, W CellOpponent.
+inline int32_t letterCode(char letter) { return letter == 'S' ? 0 : letter == 'E' ? 1 : letter == 'B' ? 2 : 3; }
+
 inline int32_t windowKey(int32_t c1, int32_t c2, int32_t c3, int32_t c4, int32_t c5, int32_t c6) {
     return c1 * 1024 + c2 * 256 + c3 * 64 + c4 * 16 + c5 * 4 + c6;
 }

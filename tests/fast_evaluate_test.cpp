@@ -131,35 +131,74 @@ TEST(WindowBoard, CrossingLinesHoldEachWindowsCrossingSlots) {
     EXPECT_GT(crossingCandidates, 1000);  // the positions do cross
 }
 
-TEST(FastEvaluation, MatchesThePlainEvaluation) {
-    EvalGame plain, fast, leaf, placed;
+// positions generated positions, and each time a leaf's stone, under rule,
+// with black the side of code black.
+void expectTheSameEvaluations(Rule rule, uint32_t seed, int32_t positions) {
+    EvalGame plain, fast, leaf, placed, free;
+    for (EvalGame* g : {&plain, &fast, &leaf, &placed}) g->game->rule = rule;
+    int32_t ruled = 0;  // evaluations the rule changes
     EvalScratch scratch;
-    std::mt19937 rng(2024);
+    std::mt19937 rng(seed);
     WindowBoard wb;
     CandidateList expected, got;
-    const int32_t positions = sanitizedBuild ? 2000 : 20000;
     for (int32_t i = 0; i < positions; ++i) {
         const auto kind = static_cast<PositionKind>(i % static_cast<int32_t>(PositionKind::Count));
-        Board board = generatePosition(rng, kind);
+        const int32_t size = rule == Rule::Freestyle || i % 3 == 0 ? MaxBoardSize : i % 3 == 1 ? 15 : 7;
+        Board board = generatePosition(rng, kind, size);
         if (i % 97 == 0) board.set(0, 0, CellOpponent);  // the root's stone on a stale cell
         const int32_t side = i % 2 ? CellOwn : CellOpponent;
+        for (EvalGame* g : {&plain, &fast, &leaf, &placed, &free}) {
+            g->game->boardSize = size;
+            g->game->blackSide = i / 2 % 2 ? CellOwn : CellOpponent;
+        }
         loadWindowBoard(wb, board);
         const int32_t want = evaluatePosition(*plain.game, board, expected, side);
-        ASSERT_EQ(evaluateWindowBoard(*fast.game, wb, got, side, scratch), want) << "position " << i;
-        ASSERT_EQ(got, expected) << "position " << i;
-        ASSERT_EQ(leafValue(*fast.game, wb, side, scratch), want) << "position " << i;
-        // A leaf's stone read off the changes it would make, as placing it would give.
-        const Move move{std::uniform_int_distribution<int32_t>(0, 21)(rng), std::uniform_int_distribution<int32_t>(0, 21)(rng)};
+        ASSERT_EQ(evaluateWindowBoard(*fast.game, wb, got, side, scratch), want) << ruleName(rule) << " position " << i;
+        ASSERT_EQ(got, expected) << ruleName(rule) << " position " << i;
+        // The evaluation leaves the window board as it found it.
+        WindowBoard fresh;
+        loadWindowBoard(fresh, board);
+        if (rule != Rule::Freestyle && i % 16 == 0) expectSameWindows(wb, fresh);
+        if (rule == Rule::Freestyle) {
+            ASSERT_EQ(leafValue(*fast.game, wb, side, scratch), want) << "position " << i;
+        } else {
+            CandidateList freestyle;
+            ruled += evaluatePosition(*free.game, board, freestyle, side) != want || freestyle != expected;
+        }
+        // A leaf's stone read off the changes it would make, as placing it
+        // would give: under a rule, as the plain evaluation of that board.
+        const int32_t range = i % 4 ? size + 1 : 21;
+        const Move move{std::uniform_int_distribution<int32_t>(0, range)(rng), std::uniform_int_distribution<int32_t>(0, range)(rng)};
         const int32_t after = leafValueAfter(*leaf.game, wb, move, side, scratch);
-        setWindowCell(wb, move.x, move.y, side);
-        ASSERT_EQ(after, leafValue(*placed.game, wb, side, scratch)) << "position " << i;
+        if (rule == Rule::Freestyle) {
+            setWindowCell(wb, move.x, move.y, side);
+            ASSERT_EQ(after, leafValue(*placed.game, wb, side, scratch)) << "position " << i;
+        } else {
+            Board with = board;
+            with.set(move.x, move.y, side);
+            CandidateList list;
+            ASSERT_EQ(after, evaluatePosition(*placed.game, with, list, side)) << ruleName(rule) << " position " << i;
+        }
     }
     EXPECT_EQ(leaf.output(), placed.output());
+    if (rule != Rule::Freestyle) {
+        EXPECT_GT(ruled, positions / 20) << ruleName(rule) << ": " << ruled;
+    }
     // Every call counts one evaluation and says the same things.
-    EXPECT_EQ(fast.game->scoreBoardCount, 2 * plain.game->scoreBoardCount);
-    std::vector<std::string> twice;
-    for (const auto& line : plain.output()) twice.insert(twice.end(), 2, line);
-    EXPECT_EQ(fast.output(), twice);
+    const int32_t calls = rule == Rule::Freestyle ? 2 : 1;
+    EXPECT_EQ(fast.game->scoreBoardCount, calls * plain.game->scoreBoardCount);
+    std::vector<std::string> repeated;
+    for (const auto& line : plain.output()) repeated.insert(repeated.end(), calls, line);
+    EXPECT_EQ(fast.output(), repeated);
+}
+
+TEST(FastEvaluation, MatchesThePlainEvaluation) {
+    expectTheSameEvaluations(Rule::Freestyle, 2024, sanitizedBuild ? 2000 : 20000);
+}
+
+TEST(FastEvaluation, MatchesThePlainEvaluationUnderEveryRule) {
+    for (const Rule rule : {Rule::Standard, Rule::Renju, Rule::Caro, Rule::CaroExact})
+        expectTheSameEvaluations(rule, 2025 + static_cast<uint32_t>(rule), sanitizedBuild ? 500 : 5000);
 }
 
 }  // namespace
