@@ -347,19 +347,18 @@ int32_t ruleLeafValueAfter(GameState& game, WindowBoard& wb, Move move, int32_t 
     const int32_t n = windowChanges(wb, move.x, move.y, side, stone);
     nextEpoch(s);
     for (int32_t c = 0; c < n; ++c) s.changedEpoch[stone[c].window] = s.epoch;
-    const ShapeRule rule = shapeRuleOf(game);
     const BareCell bare = setBareCell(wb, move.x, move.y, side);
-    s.forbidden.next();
+    const RuleWindows windows(shapeRuleOf(game), wb, s.forbidden);
     s.changes.clear();
     for (int32_t c = 0; c < n; ++c) {
         WindowChange change = stone[c];
         if (change.after && judgedByRule(packedTemplates[change.after].score))
-            change.after = static_cast<uint8_t>(ruleRecordOf(rule, wb, change.window, change.after, s.forbidden));
+            change.after = static_cast<uint8_t>(windows.record(change.window, change.after));
         if (change.after != change.before) s.changes.push_back(change);
     }
     forEachJudgedWindow(wb, [&](int32_t w, int32_t t) {
         if (s.changedEpoch[w] == s.epoch) return;
-        const int32_t record = ruleRecordOf(rule, wb, w, t, s.forbidden);
+        const int32_t record = windows.record(w, t);
         if (record != t) s.changes.push_back({static_cast<uint16_t>(w), static_cast<uint8_t>(t), static_cast<uint8_t>(record)});
     });
     liftBareCell(wb, bare);

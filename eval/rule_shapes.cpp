@@ -5,27 +5,11 @@
 #include <memory>
 
 #include "eval/scoreboard.h"
+#include "eval/rule_windows.h"
 #include "rules/rules.h"
 #include "templates/templates.h"
 
 namespace {
-
-constexpr int32_t OutsideCodes = 256;
-
-// What the real board must still say: under renju, whether black may play
-// some of the window's offsets.
-enum class Check : uint8_t { None, BlackThree, WhiteFour };
-
-// One template's verdict for one set of outside codes.
-struct Verdict {
-    uint8_t record = 0;  // with every offset allowed
-    Check check = Check::None;
-    // BlackThree: each offset's level under the rule, two bits from the
-    // lowest, and freestyle's level in the top two; WhiteFour: the index
-    // (from 1) of the offset that wins.
-    uint8_t levels = 0;
-    bool judged = false;
-};
 
 // The ten cells on a scratch board's row, for rules/ to judge: window
 // offset k at column FirstColumn + k, the rest of the row empty, which no
@@ -70,52 +54,49 @@ int32_t singleCompletion(int32_t t, int32_t k) {
     return t;
 }
 
-Verdict judge(Rule rule, bool black, int32_t t, uint32_t outside) {
+}  // namespace
+
+void judgeShape(const ShapeRule& r, int32_t t, uint32_t outside, ShapeVerdict& v) {
     const Template& shape = templates[t];
+    const bool black = shape.owner == r.blackSide;
     const ScratchLine line(shape, outside, black);
     const bool four = shape.score >= 180;
     int32_t levelF = 0, level = 0, winning = 0;
     uint32_t levels = 0;
     for (int32_t k = 1; k <= shape.emptyCount; ++k) {
         const int32_t f = line.level(Rule::Freestyle, shape.emptyPos[k], four);
-        const int32_t r = line.level(rule, shape.emptyPos[k], four);
+        const int32_t l = line.level(r.rule, shape.emptyPos[k], four);
         if (four) {
-            levelF += f, level += r;
-            if (r) winning = k;
+            levelF += f, level += l;
+            if (l) winning = k;
         } else {
-            levelF = std::max(levelF, f), level = std::max(level, r);
-            levels |= static_cast<uint32_t>(r) << 2 * (k - 1);
+            levelF = std::max(levelF, f), level = std::max(level, l);
+            levels |= static_cast<uint32_t>(l) << 2 * (k - 1);
         }
     }
     levelF = std::min(levelF, 2), level = std::min(level, 2);
-    Verdict v;
+    v = ShapeVerdict{};
     v.judged = true;
     if (four) {
         v.record = static_cast<uint8_t>(level >= levelF ? t : level == 0 ? 0 : singleCompletion(t, winning));
-        if (rule == Rule::Renju && !black && level == 1 && shape.score == 180)
-            v.check = Check::WhiteFour, v.levels = static_cast<uint8_t>(winning);
+        if (r.rule == Rule::Renju && !black && level == 1 && shape.score == 180)
+            v.check = RenjuCheck::WhiteFour, v.levels = static_cast<uint8_t>(winning);
     } else {
+        // Three stones and three other cells: at most three offsets.
         v.record = static_cast<uint8_t>(threeRecord(t, levelF, level));
-        if (rule == Rule::Renju && black) v.check = Check::BlackThree, v.levels = static_cast<uint8_t>(levels | levelF << 6);
+        if (r.rule == Rule::Renju && black)
+            v.check = RenjuCheck::BlackThree, v.levels = static_cast<uint8_t>(levels | levelF << 6);
     }
-    return v;
 }
 
-// Built a verdict at a time, as windows ask: by rule, and renju again for
-// the opponent as black.
-using VerdictTable = std::array<Verdict, TemplateSlots * OutsideCodes>;
-std::array<std::unique_ptr<VerdictTable>, 6> verdictTables;
-
-const Verdict& verdictOf(const ShapeRule& r, bool black, int32_t t, uint32_t outside) {
-    const int32_t slot = r.rule == Rule::Renju && r.blackSide != CellOwn ? 5 : static_cast<int32_t>(r.rule);
-    auto& table = verdictTables[slot];
-    if (!table) table = std::make_unique<VerdictTable>();
-    Verdict& v = (*table)[t * OutsideCodes + outside];
-    if (!v.judged) v = judge(r.rule, black, t, outside);
-    return v;
+ShapeVerdict* verdictTable(const ShapeRule& r) {
+    // By rule, and renju again for the opponent as black.
+    using Table = std::array<ShapeVerdict, TemplateSlots * OutsideCodes>;
+    static std::array<std::unique_ptr<Table>, 6> tables;
+    auto& table = tables[r.rule == Rule::Renju && r.blackSide != CellOwn ? 5 : static_cast<int32_t>(r.rule)];
+    if (!table) table = std::make_unique<Table>();
+    return table->data();
 }
-
-}  // namespace
 
 uint32_t outsideCodes(const Board& board, int32_t size, int32_t x0, int32_t y0, int32_t direction) {
     uint32_t codes = 0;
@@ -126,23 +107,23 @@ uint32_t outsideCodes(const Board& board, int32_t size, int32_t x0, int32_t y0, 
     return codes;
 }
 
-int32_t ruleTemplate(const ShapeRule& r, const Board& board, int32_t x0, int32_t y0, int32_t direction, int32_t t,
-                     uint32_t outside, ForbiddenMemo& memo) {
+int32_t checkedRecord(const ShapeVerdict& v, const ShapeRule& r, const Board& board, int32_t x0, int32_t y0,
+                      int32_t direction, int32_t t, ForbiddenMemo& memo) {
     const int32_t dx = directionDx[direction], dy = directionDy[direction];
     const Template& shape = templates[t];
-    const bool black = shape.owner == r.blackSide;
-    const Verdict& v = verdictOf(r, black, t, outside);
-    if (v.check == Check::None) return v.record;
+    // A black three's offset makes a four on the window's line.
+    const int32_t fourLine = v.check == RenjuCheck::BlackThree ? direction - 1 : -1;
     auto forbidden = [&](int32_t k) {
         const Move m{x0 + shape.emptyPos[k] * dx, y0 + shape.emptyPos[k] * dy};
         const int32_t cell = Board::index(m.x, m.y);
         if (memo.asked[cell] != memo.epoch) {
             memo.asked[cell] = memo.epoch;
-            memo.forbidden[cell] = renjuFoul(board, r.size, m, r.blackSide) != Foul::None;
+            memo.forbidden[cell] = memo.wb ? renjuForbiddenOn(*memo.wb, r.size, m, r.blackSide, fourLine)
+                                           : renjuFoul(board, r.size, m, r.blackSide) != Foul::None;
         }
         return memo.forbidden[cell];
     };
-    if (v.check == Check::WhiteFour) return forbidden(v.levels) ? rescored(t, 190) : t;
+    if (v.check == RenjuCheck::WhiteFour) return forbidden(v.levels) ? rescored(t, 190) : t;
     // A black three: its best offset that black may play decides, and only
     // while a lower one would give another record.
     const int32_t levelF = v.levels >> 6, none = threeRecord(t, levelF, 0);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "eval/scoreboard.h"
+#include "rules/rules.h"
 #include "templates/templates.h"
 
 namespace {
@@ -28,29 +29,36 @@ const OffArea& offAreaOf(int32_t size) {
     return *masks;
 }
 
-// The window's outside codes with the cells off the playing area, off, read as the edge.
-uint32_t outsideOf(const WindowBoard& wb, const WindowGeometry& g, uint32_t off) {
-    constexpr uint32_t Edges = CellEdge * 0x55u;
-    return (windowOutside(wb, g) & ~off) | (Edges & off);
-}
-
 }  // namespace
 
-uint32_t ruleOutside(const WindowBoard& wb, int32_t w, int32_t size) {
-    return outsideOf(wb, windowGeometry()[w], offAreaOf(size)[w]);
+bool renjuForbiddenOn(const WindowBoard& wb, int32_t size, Move m, int32_t black, int32_t fourLine) {
+    std::array<int32_t, 4> within3, within4;
+    stonesNear(wb, Board::index(m.x, m.y), black, within3, within4);
+    return foulPossible(within3, within4, fourLine) && renjuFoul(wb.board, size, m, black) != Foul::None;
 }
 
-int32_t ruleRecordOf(const ShapeRule& rule, const WindowBoard& wb, int32_t w, int32_t t, ForbiddenMemo& memo) {
+uint32_t ruleOutside(const WindowBoard& wb, int32_t w, int32_t size) {
+    constexpr uint32_t Edges = CellEdge * 0x55u;
+    const uint32_t off = offAreaOf(size)[w];
+    return (windowOutside(wb, windowGeometry()[w]) & ~off) | (Edges & off);
+}
+
+RuleWindows::RuleWindows(const ShapeRule& r, const WindowBoard& board, ForbiddenMemo& m)
+    : rule(r), wb(board), memo(m), verdicts(verdictTable(r)), off(offAreaOf(r.size).data()) {
+    memo.next();
+    memo.wb = &wb;
+}
+
+int32_t RuleWindows::checked(const ShapeVerdict& v, int32_t w, int32_t t) const {
     const WindowGeometry& g = windowGeometry()[w];
-    return ruleTemplate(rule, wb.board, g.origin / BoardSide, g.origin % BoardSide, g.direction, t,
-                        outsideOf(wb, g, offAreaOf(rule.size)[w]), memo);
+    return checkedRecord(v, rule, wb.board, g.origin / BoardSide, g.origin % BoardSide, g.direction, t, memo);
 }
 
 void ruleRecords(const ShapeRule& rule, const WindowBoard& wb, std::vector<WindowRecord>& out, ForbiddenMemo& memo) {
     out.clear();
-    memo.next();
+    const RuleWindows windows(rule, wb, memo);
     forEachJudgedWindow(wb, [&](int32_t w, int32_t t) {
-        const int32_t record = ruleRecordOf(rule, wb, w, t, memo);
+        const int32_t record = windows.record(w, t);
         if (record != t) out.push_back({static_cast<uint16_t>(w), static_cast<uint8_t>(record)});
     });
 }

@@ -10,6 +10,13 @@
 // its line.
 uint32_t ruleOutside(const WindowBoard& wb, int32_t w, int32_t size);
 
+// Whether black (the stones of code black) may not play m under renju on
+// wb's board, a size x size board, as renjuFoul judges it; a cell with too
+// few black stones near, counted off the lines at once, is not judged in
+// full. fourLine: a line (by direction less one) on which m is known to make
+// a four, or -1.
+bool renjuForbiddenOn(const WindowBoard& wb, int32_t size, Move m, int32_t black, int32_t fourLine = -1);
+
 // The ranks of 190, 180, 70 and 60, the templates a rule judges.
 constexpr int32_t JudgedRanks = 4;
 static_assert(rankScores[JudgedRanks - 1] == LevelThree && rankScores[JudgedRanks] < LevelThree);
@@ -22,10 +29,25 @@ void forEachJudgedWindow(const WindowBoard& wb, F f) {
         forEachMatch(wb.matches[k][0], wb.matches[k][1], [&](int32_t w) { f(w, wb.templateOf[w]); });
 }
 
-// The record under rule of window w, were it to form template t (one the
-// rule judges), on wb's board; memo holds what is known of its forbidden
-// cells.
-int32_t ruleRecordOf(const ShapeRule& rule, const WindowBoard& wb, int32_t w, int32_t t, ForbiddenMemo& memo);
+// The records under rule of wb's windows, for one board: the memo starts
+// afresh on it.
+struct RuleWindows {
+    ShapeRule rule;
+    const WindowBoard& wb;
+    ForbiddenMemo& memo;
+    ShapeVerdict* verdicts;
+    const uint8_t* off;  // per window, its outside cells off the playing area
+
+    RuleWindows(const ShapeRule& rule, const WindowBoard& wb, ForbiddenMemo& memo);
+    // The record of window w, were it to form template t (one the rule judges).
+    int32_t record(int32_t w, int32_t t) const {
+        constexpr uint32_t Edges = CellEdge * 0x55u;
+        const uint32_t outside = (windowOutside(wb, windowGeometry()[w]) & ~off[w]) | (Edges & off[w]);
+        const ShapeVerdict& v = shapeVerdict(verdicts, rule, t, outside);
+        return v.check == RenjuCheck::None ? v.record : checked(v, w, t);
+    }
+    int32_t checked(const ShapeVerdict& v, int32_t w, int32_t t) const;
+};
 
 // The matched fours and threes of wb whose record under rule differs from
 // the template they form, each with that record.

@@ -351,6 +351,24 @@ uint32_t setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code) {
     return changed;
 }
 
+void stonesNear(const WindowBoard& wb, int32_t c, int32_t code, std::array<int32_t, 4>& within3,
+                std::array<int32_t, 4>& within4) {
+    constexpr uint64_t LowBits = 0x0015555555555555ull;  // of the 27 positions of a line
+    for (int32_t d = 0; d < 4; ++d) {
+        const uint64_t other = wb.lines[lineTables.lineOf[c][d]] ^ static_cast<uint64_t>(code) * LowBits;
+        const uint64_t same = ~(other | other >> 1) & LowBits;
+        // Positions as far as four cells on either side, by their shifts.
+        const int32_t at = lineTables.shiftOf[c][d];
+        auto reach = [&](int32_t k) {
+            const uint64_t above = at + 2 * k + 2 >= 64 ? ~uint64_t{0} : (uint64_t{1} << (at + 2 * k + 2)) - 1;
+            const uint64_t below = at - 2 * k <= 0 ? ~uint64_t{0} : ~((uint64_t{1} << (at - 2 * k)) - 1);
+            return std::popcount(same & above & below & ~(uint64_t{3} << at));
+        };
+        within3[d] = reach(3);
+        within4[d] = reach(4);
+    }
+}
+
 BareCell setBareCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code) {
     const int32_t c = x * BoardSide + y, held = wb.board.cells[c];
     PlainWrites write;

@@ -169,6 +169,11 @@ inline uint32_t windowOutside(const WindowBoard& wb, const WindowGeometry& g) {
     return static_cast<uint32_t>((cells >> 16 & 0xf) << 4 | (cells & 0xf));
 }
 
+// The stones of code near cell c on each of its four lines (by direction
+// less one), counted within three cells and within four on both sides.
+void stonesNear(const WindowBoard& wb, int32_t c, int32_t code, std::array<int32_t, 4>& within3,
+                std::array<int32_t, 4>& within4);
+
 // A cell set in the board and its four line words alone, the windows left
 // filed as they were: what reads the board and the lines then sees the stone
 // without its refiling, as a leaf that is never placed. liftBareCell, before

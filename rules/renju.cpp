@@ -145,13 +145,15 @@ Foul foulOf(View& v, Move m) {
 
 }  // namespace
 
-bool foulPossible(const std::array<int32_t, 4>& within3, const std::array<int32_t, 4>& within4) {
+bool foulPossible(const std::array<int32_t, 4>& within3, const std::array<int32_t, 4>& within4, int32_t fourLine) {
     // An overline, or two fours in one line, holds four of them within four
     // cells; a four three within four cells of its line; an open three two
-    // within three, the rest of its straight four.
-    int32_t fours = 0, threes = 0;
+    // within three, the rest of its straight four. A line that holds a four
+    // holds no three.
+    int32_t fours = fourLine >= 0, threes = 0;
     for (int32_t d = 0; d < 4; ++d) {
         if (within4[d] >= 4) return true;
+        if (d == fourLine) continue;
         fours += within4[d] >= 3;
         threes += within3[d] >= 2;
     }

@@ -43,9 +43,10 @@ Foul renjuFoul(const Board& board, int32_t size, Move m, int32_t black);
 
 // Whether a forbidden shape fits at a cell with this many black stones near
 // it on each of its four lines (in the order of LineSteps), counted within
-// three cells and within four on both sides: renjuFoul is None wherever it
-// does not.
-bool foulPossible(const std::array<int32_t, 4>& within3, const std::array<int32_t, 4>& within4);
+// three cells and within four on both sides, and, when fourLine is one of
+// them, with a four known to run through it on that line: renjuFoul is None
+// wherever it does not.
+bool foulPossible(const std::array<int32_t, 4>& within3, const std::array<int32_t, 4>& within4, int32_t fourLine = -1);
 
 // Whether side, to move in game, may not play m: only black, only under renju.
 inline bool forbiddenToMove(const GameState& game, const Board& board, Move m, int32_t side) {
