@@ -21,7 +21,8 @@ const OffArea& offAreaOf(int32_t size) {
             if (!g.direction) continue;
             const int32_t x0 = g.origin / BoardSide, y0 = g.origin % BoardSide;
             for (const int32_t k : {-2, -1, 6, 7}) {
-                const bool off = !inPlayingArea(x0 + k * directionDx[g.direction], y0 + k * directionDy[g.direction], size);
+                const int32_t x = x0 + k * directionDx[g.direction], y = y0 + k * directionDy[g.direction];
+                const bool off = !inPlayingArea(x, y, size);
                 (*masks)[w] = static_cast<uint8_t>((*masks)[w] << 2 | (off ? 3 : 0));
             }
         }

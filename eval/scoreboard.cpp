@@ -17,8 +17,10 @@ ScoreBoard fillScoreBoard(GameState& game, const Board& board) {
                 for (int32_t i = 0; i < 6; ++i)
                     key = key * 4 + board.at(x0 + i * directionDx[direction], y0 + i * directionDy[direction]);
                 int32_t t = windowIndex[key];
-                if (t != 0 && rule.rule != Rule::Freestyle && judgedByRule(templates[t].score))
-                    t = ruleTemplate(rule, board, x0, y0, direction, t, outsideCodes(board, rule.size, x0, y0, direction), memo);
+                if (t != 0 && rule.rule != Rule::Freestyle && judgedByRule(templates[t].score)) {
+                    const uint32_t outside = outsideCodes(board, rule.size, x0, y0, direction);
+                    t = ruleTemplate(rule, board, x0, y0, direction, t, outside, memo);
+                }
                 if (t == 0) continue;
                 scoreBoard.buckets[templates[t].score].push_back({x0, y0, direction, t});
             }

@@ -168,7 +168,8 @@ void expectTheSameEvaluations(Rule rule, uint32_t seed, int32_t positions) {
         // A leaf's stone read off the changes it would make, as placing it
         // would give: under a rule, as the plain evaluation of that board.
         const int32_t range = i % 4 ? size + 1 : 21;
-        const Move move{std::uniform_int_distribution<int32_t>(0, range)(rng), std::uniform_int_distribution<int32_t>(0, range)(rng)};
+        auto coordinate = [&] { return std::uniform_int_distribution<int32_t>(0, range)(rng); };
+        const Move move{coordinate(), coordinate()};
         const int32_t after = leafValueAfter(*leaf.game, wb, move, side, scratch);
         if (rule == Rule::Freestyle) {
             setWindowCell(wb, move.x, move.y, side);
