@@ -1,7 +1,5 @@
 // What is read off the window board's lines and changes nothing: window
 // keys, fives, the stones near a cell, crossing slots, a stone's changes.
-#include <bit>
-
 #include "eval/window_board.h"
 #include "eval/window_lines.h"
 #include "templates/templates.h"
@@ -50,18 +48,23 @@ void clearCrossingLines(CrossingLines& lines, const std::array<int16_t, ThreatSl
 void stonesNear(const WindowBoard& wb, int32_t c, int32_t code, std::array<int32_t, 4>& within3,
                 std::array<int32_t, 4>& within4) {
     constexpr uint64_t LowBits = 0x0015555555555555ull;  // of the 27 positions of a line
+    // With the cell's code at bit 8: the cells within four and within three
+    // on either side, the cell itself aside.
+    constexpr uint64_t Four = 0x15455, Three = 0x5454;
+    // How many two-bit cells hold a bit (the low one) in x: no popcount
+    // instruction is in every x86-64.
+    auto cells = [](uint64_t x) {
+        x = (x & 0x3333333333333333ull) + (x >> 2 & 0x3333333333333333ull);
+        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+        return static_cast<int32_t>((x * 0x0101010101010101ull) >> 56);
+    };
     for (int32_t d = 0; d < 4; ++d) {
         const uint64_t other = wb.lines[lineTables.lineOf[c][d]] ^ static_cast<uint64_t>(code) * LowBits;
         const uint64_t same = ~(other | other >> 1) & LowBits;
-        // Positions as far as four cells on either side, by their shifts.
         const int32_t at = lineTables.shiftOf[c][d];
-        auto reach = [&](int32_t k) {
-            const uint64_t above = at + 2 * k + 2 >= 64 ? ~uint64_t{0} : (uint64_t{1} << (at + 2 * k + 2)) - 1;
-            const uint64_t below = at - 2 * k <= 0 ? ~uint64_t{0} : ~((uint64_t{1} << (at - 2 * k)) - 1);
-            return std::popcount(same & above & below & ~(uint64_t{3} << at));
-        };
-        within3[d] = reach(3);
-        within4[d] = reach(4);
+        const uint64_t near = at >= 8 ? same >> (at - 8) : same << (8 - at);
+        within3[d] = cells(near & Three);
+        within4[d] = cells(near & Four);
     }
 }
 
