@@ -70,6 +70,7 @@ constexpr int32_t OutsideCodes = 256;
 // The verdicts under rule, at t * OutsideCodes + outside: each is worked out
 // the first time shapeVerdict reads it.
 ShapeVerdict* verdictTable(const ShapeRule& rule);
+// Works out verdict, asking rules/ on a scratch line.
 void judgeShape(const ShapeRule& rule, int32_t t, uint32_t outside, ShapeVerdict& verdict);
 inline const ShapeVerdict& shapeVerdict(ShapeVerdict* table, const ShapeRule& rule, int32_t t, uint32_t outside) {
     ShapeVerdict& v = table[t * OutsideCodes + outside];

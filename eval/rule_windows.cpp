@@ -39,9 +39,7 @@ bool renjuForbiddenOn(const WindowBoard& wb, int32_t size, Move m, int32_t black
 }
 
 uint32_t ruleOutside(const WindowBoard& wb, int32_t w, int32_t size) {
-    constexpr uint32_t Edges = CellEdge * 0x55u;
-    const uint32_t off = offAreaOf(size)[w];
-    return (windowOutside(wb, windowGeometry()[w]) & ~off) | (Edges & off);
+    return outsideOffLines(wb, windowGeometry()[w], offAreaOf(size)[w]);
 }
 
 RuleWindows::RuleWindows(const ShapeRule& r, const WindowBoard& board, ForbiddenMemo& m)

@@ -6,8 +6,14 @@
 #include "eval/rule_shapes.h"
 #include "eval/window_board.h"
 
-// The outsideCodes of window w on wb's board, a size x size board, read off
-// its line.
+// The outsideCodes of the window at g, read off its line: off holds both
+// bits of each of its outside cells that lies off the playing area, which
+// read as the edge.
+inline uint32_t outsideOffLines(const WindowBoard& wb, const WindowGeometry& g, uint32_t off) {
+    constexpr uint32_t Edges = CellEdge * 0x55u;
+    return (windowOutside(wb, g) & ~off) | (Edges & off);
+}
+// The same for window w of wb's board, a size x size board.
 uint32_t ruleOutside(const WindowBoard& wb, int32_t w, int32_t size);
 
 // Whether black (the stones of code black) may not play m under renju on
@@ -16,6 +22,10 @@ uint32_t ruleOutside(const WindowBoard& wb, int32_t w, int32_t size);
 // full. fourLine: a line (by direction less one) on which m is known to make
 // a four, or -1.
 bool renjuForbiddenOn(const WindowBoard& wb, int32_t size, Move m, int32_t black, int32_t fourLine = -1);
+// forbiddenToMove, judged so on a window board.
+inline bool forbiddenToMove(const GameState& game, const WindowBoard& wb, Move m, int32_t side) {
+    return game.rule == Rule::Renju && side == game.blackSide && renjuForbiddenOn(wb, game.boardSize, m, side);
+}
 
 // The ranks of 190, 180, 70 and 60, the templates a rule judges.
 constexpr int32_t JudgedRanks = 4;
@@ -41,17 +51,14 @@ struct RuleWindows {
     RuleWindows(const ShapeRule& rule, const WindowBoard& wb, ForbiddenMemo& memo);
     // The record of window w, were it to form template t (one the rule judges).
     int32_t record(int32_t w, int32_t t) const {
-        constexpr uint32_t Edges = CellEdge * 0x55u;
-        const uint32_t outside = (windowOutside(wb, windowGeometry()[w]) & ~off[w]) | (Edges & off[w]);
-        const ShapeVerdict& v = shapeVerdict(verdicts, rule, t, outside);
+        const ShapeVerdict& v = shapeVerdict(verdicts, rule, t, outsideOffLines(wb, windowGeometry()[w], off[w]));
         return v.check == RenjuCheck::None ? v.record : checked(v, w, t);
     }
     int32_t checked(const ShapeVerdict& v, int32_t w, int32_t t) const;
 };
 
 // The matched fours and threes of wb whose record under rule differs from
-// the template they form, each with that record.
-// memo is started afresh for wb's board.
+// the template they form, each with that record; memo starts afresh on wb.
 void ruleRecords(const ShapeRule& rule, const WindowBoard& wb, std::vector<WindowRecord>& out, ForbiddenMemo& memo);
 
 // Under every rule but freestyle, files wb's windows by their records under

@@ -77,9 +77,7 @@ int32_t node(SearchContext& ctx, GameState& game, Move move, int32_t side, int32
     for (int32_t i = 1; i <= n; ++i) {
         const Candidate c = list[i];
         // Forbidden cells are found only among the moves actually tried.
-        if (game.rule == Rule::Renju && childSide == game.blackSide &&
-            renjuForbiddenOn(ctx.wb, game.boardSize, {c.x, c.y}, childSide))
-            continue;
+        if (forbiddenToMove(game, ctx.wb, {c.x, c.y}, childSide)) continue;
         ++searched;
         int32_t child = node(ctx, game, {c.x, c.y}, childSide, ply, alpha, beta, rootResults, c.depthLimit);
         if (side == CellOpponent) {

@@ -4,6 +4,7 @@
 
 #include "eval/evaluate.h"
 #include "eval/fast_evaluate.h"
+#include "eval/rule_windows.h"
 #include "eval_fixture.h"
 #include "position_generator.h"
 
@@ -191,6 +192,28 @@ void expectTheSameEvaluations(Rule rule, uint32_t seed, int32_t positions) {
     std::vector<std::string> repeated;
     for (const auto& line : plain.output()) repeated.insert(repeated.end(), calls, line);
     EXPECT_EQ(fast.output(), repeated);
+}
+
+// The two cells beyond each end of every window, read off its line with
+// the cells off the playing area masked to the edge, as the plain scan reads
+// them off the board, on boards of every kind and several sizes.
+TEST(WindowBoard, OutsideCellsOffTheLinesAreTheBoards) {
+    EvalGame g;
+    std::mt19937 rng(13);
+    WindowBoard wb;
+    for (int32_t round = 0; round < 60; ++round) {
+        const int32_t size = round % 3 == 0 ? MaxBoardSize : round % 3 == 1 ? 15 : 6;
+        Board board = generatePosition(rng, static_cast<PositionKind>(round % 5), size);
+        if (round % 7 == 0) board.set(0, 0, CellOwn);  // a stone off the playing area reads as the edge
+        loadWindowBoard(wb, board);
+        for (int32_t w = 0; w < WindowSlots; ++w) {
+            const WindowGeometry& geometry = windowGeometry()[w];
+            if (!geometry.direction) continue;
+            const int32_t x0 = geometry.origin / BoardSide, y0 = geometry.origin % BoardSide;
+            ASSERT_EQ(ruleOutside(wb, w, size), outsideCodes(board, size, x0, y0, geometry.direction))
+                << "round " << round << " window " << w;
+        }
+    }
 }
 
 TEST(FastEvaluation, MatchesThePlainEvaluation) {
