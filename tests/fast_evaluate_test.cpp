@@ -132,8 +132,8 @@ TEST(WindowBoard, CrossingLinesHoldEachWindowsCrossingSlots) {
     EXPECT_GT(crossingCandidates, 1000);  // the positions do cross
 }
 
-// positions generated positions, and each time a leaf's stone, under rule,
-// with black the side of code black.
+// The fast evaluation against the plain one under rule, on that many
+// generated positions (each side black in turn), each with a leaf's stone.
 void expectTheSameEvaluations(Rule rule, uint32_t seed, int32_t positions) {
     EvalGame plain, fast, leaf, placed, free;
     for (EvalGame* g : {&plain, &fast, &leaf, &placed}) g->game->rule = rule;
@@ -154,14 +154,17 @@ void expectTheSameEvaluations(Rule rule, uint32_t seed, int32_t positions) {
         }
         loadWindowBoard(wb, board);
         const int32_t want = evaluatePosition(*plain.game, board, expected, side);
-        ASSERT_EQ(evaluateWindowBoard(*fast.game, wb, got, side, scratch), want) << ruleName(rule) << " position " << i;
-        ASSERT_EQ(got, expected) << ruleName(rule) << " position " << i;
-        // The evaluation leaves the window board as it found it.
-        WindowBoard fresh;
-        loadWindowBoard(fresh, board);
-        if (rule != Rule::Freestyle && i % 16 == 0) expectSameWindows(wb, fresh);
+        const std::string at = std::string(ruleName(rule)) + " position " + std::to_string(i);
+        ASSERT_EQ(evaluateWindowBoard(*fast.game, wb, got, side, scratch), want) << at;
+        ASSERT_EQ(got, expected) << at;
+        if (rule != Rule::Freestyle && i % 16 == 0) {
+            // The evaluation leaves the window board as it found it.
+            WindowBoard fresh;
+            loadWindowBoard(fresh, board);
+            expectSameWindows(wb, fresh);
+        }
         if (rule == Rule::Freestyle) {
-            ASSERT_EQ(leafValue(*fast.game, wb, side, scratch), want) << "position " << i;
+            ASSERT_EQ(leafValue(*fast.game, wb, side, scratch), want) << at;
         } else {
             CandidateList freestyle;
             ruled += evaluatePosition(*free.game, board, freestyle, side) != want || freestyle != expected;
@@ -174,12 +177,12 @@ void expectTheSameEvaluations(Rule rule, uint32_t seed, int32_t positions) {
         const int32_t after = leafValueAfter(*leaf.game, wb, move, side, scratch);
         if (rule == Rule::Freestyle) {
             setWindowCell(wb, move.x, move.y, side);
-            ASSERT_EQ(after, leafValue(*placed.game, wb, side, scratch)) << "position " << i;
+            ASSERT_EQ(after, leafValue(*placed.game, wb, side, scratch)) << at;
         } else {
             Board with = board;
             with.set(move.x, move.y, side);
             CandidateList list;
-            ASSERT_EQ(after, evaluatePosition(*placed.game, with, list, side)) << ruleName(rule) << " position " << i;
+            ASSERT_EQ(after, evaluatePosition(*placed.game, with, list, side)) << at;
         }
     }
     EXPECT_EQ(leaf.output(), placed.output());
