@@ -5,41 +5,11 @@
 #include <cstring>
 
 #include "eval/candidates.h"
+#include "eval/fast_steps.h"
 #include "eval/selection.h"
 #include "templates/templates.h"
 
 namespace {
-
-// Starts a new epoch: every slot's chain, and every touched mark, go stale.
-void nextEpoch(EvalScratch& s) {
-    if (++s.epoch == 0) {
-        s.slotEpoch.fill(0);
-        s.touchEpoch.fill(0);
-        s.epoch = 1;
-    }
-}
-
-BestScores higher(BestScores a, BestScores b) { return {std::max(a.own, b.own), std::max(a.opponent, b.opponent)}; }
-
-// Matched windows by rank and side.
-using RankCounts = std::array<std::array<int32_t, 2>, TemplateScoreRanks>;
-
-RankCounts rankCounts(const WindowBoard& wb) {
-    RankCounts windows;
-    for (int32_t k = 0; k < TemplateScoreRanks; ++k) windows[k] = {wb.matches[k][0].windows, wb.matches[k][1].windows};
-    return windows;
-}
-
-// Counts one evaluation; the best template score of each side.
-BestScores readBestTemplates(GameState& game, const RankCounts& windows) {
-    game.scoreBoardCount = wrapAdd(game.scoreBoardCount, 1);
-    BestScores best;
-    for (int32_t k = TemplateScoreRanks - 1; k >= 0; --k) {
-        if (windows[k][0]) best.own = rankScores[k];
-        if (windows[k][1]) best.opponent = rankScores[k];
-    }
-    return best;
-}
 
 // Calls f(w, e, t, g) for candidate offset e of each rank-k match, window w
 // with template t at g, in the order generation makes them.
@@ -74,6 +44,8 @@ Candidate candidateAt(const PackedTemplate& t, const WindowGeometry& g, int32_t 
     return {cell / BoardSide, cell % BoardSide, score, g.direction, 0, t.owner};
 }
 
+
+// The cell of a named record's place in the sort: its window and offset.
 int32_t cellOfPlace(const WindowBoard& wb, int32_t place) {
     return candidateCell(windowGeometry()[place >> 3], packedTemplates[wb.templateOf[place >> 3]], place & 7);
 }
@@ -169,79 +141,6 @@ void generateAll(const WindowBoard& wb, EvalScratch& s) {
     for (int32_t c = 1; c <= s.crossingCount; ++c) s.list[s.crossing[c].position].score = s.crossing[c].score;
 }
 
-// The best raise on one crossing slot, read off its counts. The slot's first
-// candidate in list order has the slot's best rank, and the first it meets in
-// another direction is the best ranked there: no later candidate on the slot
-// is raised higher.
-int32_t bestRaiseAt(ThreatCounts counts) {
-    constexpr uint64_t Nibbles = 0x000f000f000f000full;  // one rank's count in each direction
-    int32_t top = 0;
-    uint64_t topLanes = 0;
-    for (; top < CombiningRanks; ++top)
-        if ((topLanes = threatLanes(counts >> 4 * top & Nibbles))) break;
-    int32_t partner = top;
-    if ((topLanes & (topLanes - 1)) == 0) {
-        // One direction holds the best rank: the partner is the best in the others.
-        const uint64_t others = counts & ~(uint64_t{0xffff} << (std::countr_zero(topLanes) & ~15));
-        for (partner = top; partner < CombiningRanks; ++partner)
-            if (others >> 4 * partner & Nibbles) break;
-    }
-    return combinationBonus(rankScores[top + FirstCombiningRank], rankScores[partner + FirstCombiningRank]);
-}
-
-void raiseAt(BestScores& raised, int32_t slot, ThreatCounts counts) {
-    int32_t& best = slot & 1 ? raised.opponent : raised.own;
-    best = std::max(best, bestRaiseAt(counts));
-}
-
-// The best raised score of each side (0 when nothing is raised), skipping the
-// slots s marks as touched.
-BestScores bestRaises(const WindowBoard& wb, const EvalScratch& s) {
-    BestScores raised;
-    forEachCrossingSlot(wb, [&](int32_t slot) {
-        if (s.touchEpoch[slot] != s.epoch) raiseAt(raised, slot, wb.threats[slot]);
-    });
-    return raised;
-}
-
-// The best raised score of each side were the changes made: the slots they
-// touch are counted afresh, in the scratch, and the rest read as they stand.
-BestScores raisesAfter(const WindowBoard& wb, const WindowChange* changes, int32_t n, EvalScratch& s) {
-    int32_t touched = 0;
-    for (int32_t c = 0; c < n; ++c)
-        for (const auto& [t, sign] : {std::pair{changes[c].before, -1}, std::pair{changes[c].after, 1}}) {
-            const PackedTemplate& p = packedTemplates[t];
-            if (!t || !combiningRank(p.rank)) continue;
-            const int32_t r = p.rank - FirstCombiningRank, way = sign;  // a lambda may not name a binding
-            forEachThreat(windowGeometry()[changes[c].window], p, [&](int32_t slot, int32_t d) {
-                if (s.touchEpoch[slot] != s.epoch) {
-                    s.touchEpoch[slot] = s.epoch;
-                    s.touchedAt[slot] = touched;
-                    s.touched[touched++] = {slot, wb.threats[slot]};
-                }
-                s.touched[s.touchedAt[slot]].counts += threatUnit(d, r, way);
-            });
-        }
-    BestScores raised = bestRaises(wb, s);
-    for (int32_t i = 0; i < touched; ++i)
-        if (crossingThreats(s.touched[i].counts)) raiseAt(raised, s.touched[i].slot, s.touched[i].counts);
-    return raised;
-}
-
-// A leaf's value from its window counts: a side's best is its best template
-// score, unless that is an open three down to a two, which crossings of its
-// own threats can raise.
-template <typename Raises>
-int32_t leafValueFrom(GameState& game, const RankCounts& windows, int32_t side, Raises raises) {
-    const BestScores best = readBestTemplates(game, windows);
-    if (!best.own && !best.opponent) {
-        sendMessage(game, "no moves found to return");
-        return positionValue({}, side);
-    }
-    auto combining = [](int32_t score) { return score >= LevelTwo && score <= LevelOpenThree; };
-    if (!combining(best.own) && !combining(best.opponent)) return positionValue(best, side);
-    return positionValue(higher(best, raises()), side);
-}
 
 constexpr int32_t FirstCountedRank = LastCombiningRank + 1;
 
@@ -303,8 +202,8 @@ struct SortedReader {
 
 }  // namespace
 
-int32_t evaluateWindowBoard(GameState& game, const WindowBoard& wb, CandidateList& out, int32_t side,
-                            EvalScratch& scratch) {
+int32_t evaluateWindowBoard(GameState& game, WindowBoard& wb, CandidateList& out, int32_t side, EvalScratch& scratch) {
+    const FiledByRule filed(game, wb, scratch.records, scratch.forbidden);
     const BestScores templates = readBestTemplates(game, rankCounts(wb));
     beginSort(wb, scratch);
     const BestScores best = higher(templates, generateNamed(wb, scratch));
@@ -312,26 +211,4 @@ int32_t evaluateWindowBoard(GameState& game, const WindowBoard& wb, CandidateLis
     if (selectCandidatesWith(scratch.sort.count, SortedReader{wb, scratch}, ChosenCells{}, out) == 0)
         sendMessage(game, "no moves found to return");
     return positionValue(best, side);
-}
-
-int32_t leafValue(GameState& game, const WindowBoard& wb, int32_t side, EvalScratch& scratch) {
-    nextEpoch(scratch);  // nothing touched
-    return leafValueFrom(game, rankCounts(wb), side, [&] { return bestRaises(wb, scratch); });
-}
-
-int32_t leafValueAfter(GameState& game, const WindowBoard& wb, Move move, int32_t side, EvalScratch& scratch) {
-    std::array<WindowChange, MaxWindowChanges> changes;
-    const int32_t n = windowChanges(wb, move.x, move.y, side, changes);
-    RankCounts windows = rankCounts(wb);
-    for (int32_t c = 0; c < n; ++c) {
-        const PackedTemplate &before = packedTemplates[changes[c].before], &after = packedTemplates[changes[c].after];
-        // Counted whether or not there is a template, by nothing for none
-        // (rank 0, side masked into range): too irregular to branch on.
-        windows[before.rank][sideIndex(before.owner) & 1] -= changes[c].before != 0;
-        windows[after.rank][sideIndex(after.owner) & 1] += changes[c].after != 0;
-    }
-    return leafValueFrom(game, windows, side, [&] {
-        nextEpoch(scratch);
-        return raisesAfter(wb, changes.data(), n, scratch);
-    });
 }

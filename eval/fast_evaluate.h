@@ -9,6 +9,7 @@
 
 #include "eval/candidate_sort.h"
 #include "eval/candidates.h"
+#include "eval/rule_windows.h"
 #include "eval/selection.h"
 #include "eval/window_board.h"
 #include "templates/templates.h"
@@ -57,17 +58,27 @@ struct EvalScratch {
     };
     std::array<uint32_t, ThreatSlots> touchEpoch{};
     std::array<int32_t, ThreatSlots> touchedAt{};
-    std::array<TouchedSlot, MaxWindowChanges * 2 * 4> touched;  // two templates of four offsets each
+    std::array<TouchedSlot, ThreatSlots> touched;  // each slot at most once
     uint32_t epoch = 0;
     std::vector<std::pair<int32_t, int32_t>> pendingSegments;  // of the plain sort
+    // Under a rule: the records of one evaluation, what a leaf's stone and
+    // the rule would change, and which windows the stone changes.
+    std::vector<WindowRecord> records;
+    std::vector<WindowChange> changes;
+    std::array<uint32_t, WindowSlots> changedEpoch{};
+    ForbiddenMemo forbidden;
 };
 
 // Full evaluation: fills out exactly as evaluatePosition does for wb.board.
-int32_t evaluateWindowBoard(GameState& game, const WindowBoard& wb, CandidateList& out, int32_t side,
-                            EvalScratch& scratch);
+// Under a rule, the windows the rule judges otherwise are filed by their
+// records while it runs, and wb is left as it was.
+int32_t evaluateWindowBoard(GameState& game, WindowBoard& wb, CandidateList& out, int32_t side, EvalScratch& scratch);
 
 // A leaf needs only the value: no sort and no selection, but the evaluation
-// still counts, and an empty list is still reported.
+// still counts, and an empty list is still reported. The windows are read as
+// they are filed.
 int32_t leafValue(GameState& game, const WindowBoard& wb, int32_t side, EvalScratch& scratch);
-// The same for the board with side's stone at move, without placing it.
-int32_t leafValueAfter(GameState& game, const WindowBoard& wb, Move move, int32_t side, EvalScratch& scratch);
+// The value of the board with side's stone at move, as evaluatePosition
+// gives it, read off the changes the stone would make (and under a rule,
+// the records the rule would give the windows then) without placing it.
+int32_t leafValueAfter(GameState& game, WindowBoard& wb, Move move, int32_t side, EvalScratch& scratch);

@@ -28,5 +28,6 @@ struct ScoreBoard {
 constexpr int32_t directionDx[5] = {0, 1, 0, 1, -1};
 constexpr int32_t directionDy[5] = {0, 0, 1, 1, 1};
 
-// Matches every window against the window index; counts one evaluation.
+// Matches every window against the window index, each filed under a rule by
+// the record the rule gives it (ruleTemplate); counts one evaluation.
 ScoreBoard fillScoreBoard(GameState& game, const Board& board);

@@ -161,6 +161,40 @@ uint32_t setWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code);
 // back; otherwise the same windows change back, so none is looked up.
 void undoWindowCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code, uint32_t changed);
 
+// The codes of the two cells before the window at g and the two after it,
+// read off its line, the first highest; cells past the line's ends read as
+// empty.
+inline uint32_t windowOutside(const WindowBoard& wb, const WindowGeometry& g) {
+    const uint64_t cells = (wb.lines[g.line] << 4) >> g.shift;
+    return static_cast<uint32_t>((cells >> 16 & 0xf) << 4 | (cells & 0xf));
+}
+
+// The stones of code near cell c on each of its four lines (by direction
+// less one), counted within three cells and within four on both sides.
+void stonesNear(const WindowBoard& wb, int32_t c, int32_t code, std::array<int32_t, 4>& within3,
+                std::array<int32_t, 4>& within4);
+
+// A cell set in the board and its four line words alone, the windows left
+// filed as they were: what reads the board and the lines then sees the stone
+// without its refiling, as a leaf that is never placed. liftBareCell, before
+// anything else is placed or lifted, puts them back.
+struct BareCell {
+    int32_t cell, held;
+};
+BareCell setBareCell(WindowBoard& wb, int32_t x, int32_t y, int32_t code);
+void liftBareCell(WindowBoard& wb, BareCell bare);
+
+// A window to be filed by another record than the template it forms.
+struct WindowRecord {
+    uint16_t window;
+    uint8_t record;  // 0 for none
+};
+// Files each listed window by its record instead of its template, logged as
+// a placing is; liftRecords, before anything else is placed or lifted, puts
+// the board back as it was.
+void fileByRecords(WindowBoard& wb, const WindowRecord* list, int32_t n);
+void liftRecords(WindowBoard& wb);
+
 // The board index of candidate offset e of template p in the window at g.
 inline int32_t candidateCell(const WindowGeometry& g, const PackedTemplate& p, int32_t e) {
     return g.origin + p.offset[e] * g.step;

@@ -1,7 +1,8 @@
 // Renju's forbidden moves for black: an overline, two fours at once, or two
 // open threes at once, unless the same stone makes an exact five. A three is
-// open only if the stone that makes it a straight four may itself be played,
-// so the test recurses on the board with the stones it supposes placed.
+// open only if the stone that makes it a straight four may itself be played
+// and makes no five of its own (as the managers' referees judge it), so the
+// test recurses on the board with the stones it supposes placed.
 #include <array>
 
 #include "rules/line_steps.h"
@@ -70,45 +71,50 @@ bool straightFour(const View& v, Move m, LineStep s) {
            makesExactFive(v, pastRun(v, m, s, 1), s);
 }
 
+// Exactly five in a row through the black stone on m, in any direction.
+bool fiveThrough(const View& v, Move m) {
+    for (const LineStep s : LineSteps)
+        if (runThrough(v, m.x, m.y, s) == 5) return true;
+    return false;
+}
+
 Foul foulOf(View& v, Move m);
 
-// An open three through the black stone on m along s: a stone at one end of
-// its run would make a straight four, and may be played.
-bool openThreeThrough(View& v, Move m, LineStep s) {
+// The ways a three through the black stone on m along s could become a
+// straight four: the cells at the ends of its run where a stone would make
+// one and no five elsewhere. The three is open if black may play one.
+int32_t straightFourCells(View& v, Move m, LineStep s, std::array<Move, 2>& out) {
+    int32_t n = 0;
     for (int32_t sign : {-1, 1}) {
         const Move e = pastRun(v, m, s, sign);
         if (!v.emptyAt(e.x, e.y) || v.count == MaxSupposed) continue;
         v.supposed[v.count++] = Board::index(e.x, e.y);
-        const bool four = straightFour(v, m, s);
+        if (straightFour(v, m, s) && !fiveThrough(v, e)) out[n++] = e;
         --v.count;
-        if (four && foulOf(v, e) == Foul::None) return true;
     }
-    return false;
+    return n;
 }
 
-// Too few black stones near m for any forbidden shape: two lines with two
-// stones each within four cells, or one line with four.
+// Too few black stones near m for any forbidden shape (see foulPossible).
 bool plainlyAllowed(const View& v, Move m) {
-    int32_t busyLines = 0;
-    for (const LineStep s : LineSteps) {
-        int32_t near = 0;
-        for (int32_t k = 1; k <= 4; ++k)
-            near += v.blackAt(m.x + k * s.dx, m.y + k * s.dy) + v.blackAt(m.x - k * s.dx, m.y - k * s.dy);
-        if (near >= 4) return false;
-        busyLines += near >= 2;
+    std::array<int32_t, 4> within3{}, within4{};
+    for (int32_t d = 0; d < 4; ++d) {
+        const LineStep s = LineSteps[d];
+        for (int32_t k = 1; k <= 4; ++k) {
+            const int32_t n = v.blackAt(m.x + k * s.dx, m.y + k * s.dy) + v.blackAt(m.x - k * s.dx, m.y - k * s.dy);
+            within4[d] += n;
+            if (k <= 3) within3[d] += n;
+        }
     }
-    return busyLines < 2;
+    return !foulPossible(within3, within4);
 }
 
 Foul foulOf(View& v, Move m) {
     if (plainlyAllowed(v, m) || v.count == MaxSupposed || ++v.tests > MaxTests) return Foul::None;
     v.supposed[v.count++] = Board::index(m.x, m.y);
-    bool five = false, overline = false;
-    for (const LineStep s : LineSteps) {
-        const int32_t run = runThrough(v, m.x, m.y, s);
-        five |= run == 5;
-        overline |= run > 5;
-    }
+    const bool five = fiveThrough(v, m);
+    bool overline = false;
+    for (const LineStep s : LineSteps) overline |= runThrough(v, m.x, m.y, s) > 5;
     Foul foul = Foul::None;
     if (!five) {
         std::array<int32_t, 4> fours{};
@@ -116,9 +122,20 @@ Foul foulOf(View& v, Move m) {
         if (overline) foul = Foul::Overline;
         else if (fours[0] + fours[1] + fours[2] + fours[3] >= 2) foul = Foul::DoubleFour;
         else {
-            // A line that holds a four is not also counted as a three.
+            // A line that holds a four is not also counted as a three. Which
+            // ways black may play is asked only of two lines or more.
+            std::array<std::array<Move, 2>, 4> ways;
+            std::array<int32_t, 4> n{};
+            int32_t lines = 0;
+            for (int32_t d = 0; d < 4; ++d)
+                if (fours[d] == 0) lines += (n[d] = straightFourCells(v, m, LineSteps[d], ways[d])) > 0;
             int32_t threes = 0;
-            for (int32_t d = 0; d < 4 && threes < 2; ++d) threes += fours[d] == 0 && openThreeThrough(v, m, LineSteps[d]);
+            for (int32_t d = 0; d < 4 && lines >= 2 && threes < 2; ++d)
+                for (int32_t i = 0; i < n[d]; ++i)
+                    if (foulOf(v, ways[d][i]) == Foul::None) {
+                        ++threes;
+                        break;
+                    }
             if (threes >= 2) foul = Foul::DoubleThree;
         }
     }
@@ -127,6 +144,21 @@ Foul foulOf(View& v, Move m) {
 }
 
 }  // namespace
+
+bool foulPossible(const std::array<int32_t, 4>& within3, const std::array<int32_t, 4>& within4, int32_t fourLine) {
+    // An overline, or two fours in one line, holds four of them within four
+    // cells; a four three within four cells of its line; an open three two
+    // within three, the rest of its straight four. A line that holds a four
+    // holds no three.
+    int32_t fours = fourLine >= 0, threes = 0;
+    for (int32_t d = 0; d < 4; ++d) {
+        if (within4[d] >= 4) return true;
+        if (d == fourLine) continue;
+        fours += within4[d] >= 3;
+        threes += within3[d] >= 2;
+    }
+    return fours >= 2 || threes >= 2;
+}
 
 Foul renjuFoul(const Board& board, int32_t size, Move m, int32_t black) {
     if (!inPlayingArea(m.x, m.y, size) || board.at(m.x, m.y) != CellEmpty) return Foul::None;

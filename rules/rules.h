@@ -3,7 +3,9 @@
 // page all ask here.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "protocol/game_state.h"
@@ -17,11 +19,34 @@ bool winsAt(const Board& board, int32_t size, Move m, int32_t side, bool black, 
 // The same, on the one line through m along s.
 bool winsOnLine(const Board& board, int32_t size, Move m, int32_t side, bool black, Rule rule, LineStep s);
 
+// Where on a line a five must lie to count: from back steps behind the cell
+// asked about to ahead steps ahead of it. The whole line by default.
+struct LineSpan {
+    int32_t back = BoardSide, ahead = BoardSide;
+};
+// winsOnLine with stones of side also supposed on the supposed cells
+// (whatever they hold now), counting only a winning run within span.
+bool winsOnLineWith(const Board& board, int32_t size, Move m, int32_t side, bool black, Rule rule, LineStep s,
+                    std::span<const Move> supposed, LineSpan span = {});
+// The completions of the four that a stone of side on m makes along s
+// (whatever m holds now): the empty cells where side then wins with a run
+// through m, counting only runs within span of m. Fills out with them in
+// line order and returns how many: at most one beyond each end of m's run.
+int32_t lineCompletions(const Board& board, int32_t size, Move m, int32_t side, bool black, Rule rule, LineStep s,
+                        std::array<Move, 2>& out, LineSpan span = {});
+
 enum class Foul : int32_t { None, DoubleThree, DoubleFour, Overline };
 
 // Under renju, why black (the stones of code black) may not play the empty
 // cell m, or None when it may: an exact five is always allowed.
 Foul renjuFoul(const Board& board, int32_t size, Move m, int32_t black);
+
+// Whether a forbidden shape fits at a cell with this many black stones near
+// it on each of its four lines (in the order of LineSteps), counted within
+// three cells and within four on both sides, and, when fourLine is one of
+// them, with a four known to run through it on that line: renjuFoul is None
+// wherever it does not.
+bool foulPossible(const std::array<int32_t, 4>& within3, const std::array<int32_t, 4>& within4, int32_t fourLine = -1);
 
 // Whether side, to move in game, may not play m: only black, only under renju.
 inline bool forbiddenToMove(const GameState& game, const Board& board, Move m, int32_t side) {

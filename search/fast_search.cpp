@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "eval/fast_evaluate.h"
+#include "eval/rule_windows.h"
 #include "platform/platform.h"
 #include "search/node_rules.h"
 #include "search/search.h"
@@ -40,9 +41,10 @@ int32_t node(SearchContext& ctx, GameState& game, Move move, int32_t side, int32
 
     // A leaf reads its value off the changes its stone would make.
     if (ply >= maxDepth) return leafValueAfter(game, ctx.wb, move, side, ctx.scratch);
-    // A stone that wins ends its node before it is ever placed.
-    if (!root && (game.rule == Rule::Freestyle ? makesFive(ctx.wb, move, side)
-                                                : winsUnderRule(game, ctx.wb.board, move, side)))
+    // A stone that wins ends its node before it is ever placed. No rule
+    // counts a win that is not five or more in a row.
+    if (!root && makesFive(ctx.wb, move, side) &&
+        (game.rule == Rule::Freestyle || winsUnderRule(game, ctx.wb.board, move, side)))
         return winValue(side, maxDepth, ply);
     PlacedStone stone(ctx.wb, move, side);
     if (!root && turnTimeUp(game)) return TimeUpValue;
@@ -75,7 +77,7 @@ int32_t node(SearchContext& ctx, GameState& game, Move move, int32_t side, int32
     for (int32_t i = 1; i <= n; ++i) {
         const Candidate c = list[i];
         // Forbidden cells are found only among the moves actually tried.
-        if (forbiddenToMove(game, ctx.wb.board, {c.x, c.y}, childSide)) continue;
+        if (forbiddenToMove(game, ctx.wb, {c.x, c.y}, childSide)) continue;
         ++searched;
         int32_t child = node(ctx, game, {c.x, c.y}, childSide, ply, alpha, beta, rootResults, c.depthLimit);
         if (side == CellOpponent) {

@@ -7,11 +7,14 @@
 TemplateTable templates;
 int32_t templateCount = 0;
 std::array<int32_t, WindowIndexSize> windowIndex;
-std::array<PackedTemplate, TemplateSlots> packedTemplates;
+std::array<PackedTemplate, RecordSlots> packedTemplates;
 std::array<uint8_t, WindowIndexSize> packedWindowIndex;
-std::array<uint16_t, TemplateSlots> candidateBits;
+std::array<uint16_t, RecordSlots> candidateBits;
 
 namespace {
+
+// Per template, its record at the other score, 0 if it has none.
+std::array<uint8_t, TemplateSlots> otherScore;
 
 struct BaseTemplate {
     const char* pattern;
@@ -105,15 +108,6 @@ constexpr BaseTemplate baseTemplates[82] = {
     {"ESBBBB", 190},
 };
 
-int32_t letterCode(char letter) {
-    switch (letter) {
-        case 'S': return CellEmpty;
-        case 'E': return CellEdge;
-        case 'B': return CellOwn;
-        default: return CellOpponent;  // 'W'
-    }
-}
-
 void removeOffset(Template& t, int32_t slot) {
     for (int32_t k = slot; k < t.emptyCount; ++k) t.emptyPos[k] = t.emptyPos[k + 1];
     --t.emptyCount;
@@ -178,10 +172,20 @@ int32_t buildTemplates() {
         windowIndex[key] = n;
     }
 
+    otherScore = {};
+    int32_t records = templateCount;
+    for (int32_t n = 1; n <= templateCount; ++n) {
+        const int32_t score = templates[n].score == 70 ? 60 : templates[n].score == 180 ? 190 : 0;
+        if (!score) continue;
+        templates[++records] = templates[n];
+        templates[records].score = score;
+        otherScore[n] = static_cast<uint8_t>(records);
+    }
+
     for (int32_t key = 0; key < WindowIndexSize; ++key) packedWindowIndex[key] = static_cast<uint8_t>(windowIndex[key]);
     packedTemplates = {};
     candidateBits = {};
-    for (int32_t n = 1; n <= templateCount; ++n) {
+    for (int32_t n = 1; n <= records; ++n) {
         const Template& t = templates[n];
         PackedTemplate& p = packedTemplates[n];
         p.score = static_cast<uint8_t>(t.score);
@@ -194,4 +198,10 @@ int32_t buildTemplates() {
         }
     }
     return templateCount;
+}
+
+int32_t rescored(int32_t t, int32_t score) {
+    if (templates[t].score == score) return t;
+    const int32_t other = t < TemplateSlots ? otherScore[t] : 0;
+    return other && templates[other].score == score ? other : 0;
 }

@@ -4,6 +4,7 @@
 
 #include "eval/evaluate.h"
 #include "eval/fast_evaluate.h"
+#include "eval/rule_windows.h"
 #include "eval_fixture.h"
 #include "position_generator.h"
 
@@ -131,35 +132,100 @@ TEST(WindowBoard, CrossingLinesHoldEachWindowsCrossingSlots) {
     EXPECT_GT(crossingCandidates, 1000);  // the positions do cross
 }
 
-TEST(FastEvaluation, MatchesThePlainEvaluation) {
-    EvalGame plain, fast, leaf, placed;
+// The fast evaluation against the plain one under rule, on that many
+// generated positions (each side black in turn), each with a leaf's stone.
+void expectTheSameEvaluations(Rule rule, uint32_t seed, int32_t positions) {
+    EvalGame plain, fast, leaf, placed, free;
+    for (EvalGame* g : {&plain, &fast, &leaf, &placed}) g->game->rule = rule;
+    int32_t ruled = 0;  // evaluations the rule changes
     EvalScratch scratch;
-    std::mt19937 rng(2024);
+    std::mt19937 rng(seed);
     WindowBoard wb;
     CandidateList expected, got;
-    const int32_t positions = sanitizedBuild ? 2000 : 20000;
     for (int32_t i = 0; i < positions; ++i) {
         const auto kind = static_cast<PositionKind>(i % static_cast<int32_t>(PositionKind::Count));
-        Board board = generatePosition(rng, kind);
+        const int32_t size = rule == Rule::Freestyle || i % 3 == 0 ? MaxBoardSize : i % 3 == 1 ? 15 : 7;
+        Board board = generatePosition(rng, kind, size);
         if (i % 97 == 0) board.set(0, 0, CellOpponent);  // the root's stone on a stale cell
         const int32_t side = i % 2 ? CellOwn : CellOpponent;
+        for (EvalGame* g : {&plain, &fast, &leaf, &placed, &free}) {
+            g->game->boardSize = size;
+            g->game->blackSide = i / 2 % 2 ? CellOwn : CellOpponent;
+        }
         loadWindowBoard(wb, board);
         const int32_t want = evaluatePosition(*plain.game, board, expected, side);
-        ASSERT_EQ(evaluateWindowBoard(*fast.game, wb, got, side, scratch), want) << "position " << i;
-        ASSERT_EQ(got, expected) << "position " << i;
-        ASSERT_EQ(leafValue(*fast.game, wb, side, scratch), want) << "position " << i;
-        // A leaf's stone read off the changes it would make, as placing it would give.
-        const Move move{std::uniform_int_distribution<int32_t>(0, 21)(rng), std::uniform_int_distribution<int32_t>(0, 21)(rng)};
+        const std::string at = std::string(ruleName(rule)) + " position " + std::to_string(i);
+        ASSERT_EQ(evaluateWindowBoard(*fast.game, wb, got, side, scratch), want) << at;
+        ASSERT_EQ(got, expected) << at;
+        if (rule != Rule::Freestyle && i % 16 == 0) {
+            // The evaluation leaves the window board as it found it.
+            WindowBoard fresh;
+            loadWindowBoard(fresh, board);
+            expectSameWindows(wb, fresh);
+        }
+        if (rule == Rule::Freestyle) {
+            ASSERT_EQ(leafValue(*fast.game, wb, side, scratch), want) << at;
+        } else {
+            CandidateList freestyle;
+            ruled += evaluatePosition(*free.game, board, freestyle, side) != want || freestyle != expected;
+        }
+        // A leaf's stone read off the changes it would make, as placing it
+        // would give: under a rule, as the plain evaluation of that board.
+        const int32_t range = i % 4 ? size + 1 : 21;
+        auto coordinate = [&] { return std::uniform_int_distribution<int32_t>(0, range)(rng); };
+        const Move move{coordinate(), coordinate()};
         const int32_t after = leafValueAfter(*leaf.game, wb, move, side, scratch);
-        setWindowCell(wb, move.x, move.y, side);
-        ASSERT_EQ(after, leafValue(*placed.game, wb, side, scratch)) << "position " << i;
+        if (rule == Rule::Freestyle) {
+            setWindowCell(wb, move.x, move.y, side);
+            ASSERT_EQ(after, leafValue(*placed.game, wb, side, scratch)) << at;
+        } else {
+            Board with = board;
+            with.set(move.x, move.y, side);
+            CandidateList list;
+            ASSERT_EQ(after, evaluatePosition(*placed.game, with, list, side)) << at;
+        }
     }
     EXPECT_EQ(leaf.output(), placed.output());
+    if (rule != Rule::Freestyle) {
+        EXPECT_GT(ruled, positions / 20) << ruleName(rule) << ": " << ruled;
+    }
     // Every call counts one evaluation and says the same things.
-    EXPECT_EQ(fast.game->scoreBoardCount, 2 * plain.game->scoreBoardCount);
-    std::vector<std::string> twice;
-    for (const auto& line : plain.output()) twice.insert(twice.end(), 2, line);
-    EXPECT_EQ(fast.output(), twice);
+    const int32_t calls = rule == Rule::Freestyle ? 2 : 1;
+    EXPECT_EQ(fast.game->scoreBoardCount, calls * plain.game->scoreBoardCount);
+    std::vector<std::string> repeated;
+    for (const auto& line : plain.output()) repeated.insert(repeated.end(), calls, line);
+    EXPECT_EQ(fast.output(), repeated);
+}
+
+// The two cells beyond each end of every window, read off its line with
+// the cells off the playing area masked to the edge, as the plain scan reads
+// them off the board, on boards of every kind and several sizes.
+TEST(WindowBoard, OutsideCellsOffTheLinesAreTheBoards) {
+    EvalGame g;
+    std::mt19937 rng(13);
+    WindowBoard wb;
+    for (int32_t round = 0; round < 60; ++round) {
+        const int32_t size = round % 3 == 0 ? MaxBoardSize : round % 3 == 1 ? 15 : 6;
+        Board board = generatePosition(rng, static_cast<PositionKind>(round % 5), size);
+        if (round % 7 == 0) board.set(0, 0, CellOwn);  // a stone off the playing area reads as the edge
+        loadWindowBoard(wb, board);
+        for (int32_t w = 0; w < WindowSlots; ++w) {
+            const WindowGeometry& geometry = windowGeometry()[w];
+            if (!geometry.direction) continue;
+            const int32_t x0 = geometry.origin / BoardSide, y0 = geometry.origin % BoardSide;
+            ASSERT_EQ(ruleOutside(wb, w, size), outsideCodes(board, size, x0, y0, geometry.direction))
+                << "round " << round << " window " << w;
+        }
+    }
+}
+
+TEST(FastEvaluation, MatchesThePlainEvaluation) {
+    expectTheSameEvaluations(Rule::Freestyle, 2024, sanitizedBuild ? 2000 : 20000);
+}
+
+TEST(FastEvaluation, MatchesThePlainEvaluationUnderEveryRule) {
+    for (const Rule rule : {Rule::Standard, Rule::Renju, Rule::Caro, Rule::CaroExact})
+        expectTheSameEvaluations(rule, 2025 + static_cast<uint32_t>(rule), sanitizedBuild ? 500 : 5000);
 }
 
 }  // namespace

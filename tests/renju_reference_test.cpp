@@ -57,7 +57,8 @@ int32_t fours(Board& b, int32_t size, int32_t x, int32_t y, int32_t d) {
 }
 
 // With black on (x, y): some allowed stone along d makes four in a row with
-// (x, y), each end of it an empty cell that makes exactly five.
+// (x, y), each end of it an empty cell that makes exactly five, and makes no
+// five of its own in any direction.
 bool openThree(Board& b, int32_t size, int32_t x, int32_t y, int32_t d) {
     for (int32_t k = -4; k <= 4; ++k) {
         const int32_t ex = x + k * Dirs[d][0], ey = y + k * Dirs[d][1];
@@ -76,6 +77,7 @@ bool openThree(Board& b, int32_t size, int32_t x, int32_t y, int32_t d) {
             straight = runLength(b, size, x, y, d) == 5;
             b.set(fx, fy, CellEmpty);
         }
+        for (int32_t other = 0; other < 4; ++other) straight &= runLength(b, size, ex, ey, other) != 5;
         b.set(ex, ey, CellEmpty);
         if (straight && reference(b, size, ex, ey) == Foul::None) return true;
     }

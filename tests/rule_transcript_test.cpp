@@ -2,6 +2,7 @@
 // it makes the brain choose on positions where the rule matters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,15 +35,16 @@ TEST(RuleTranscripts, EachRuleIsNamedAndFreestyleSaysNothing) {
 }
 
 // A game as the referee records it ("X9,9 O10,9 ..."), black first, given to
-// the brain as BOARD ... DONE with the brain playing black.
-Lines boardAsBlack(const std::string& moves) {
+// the brain as BOARD ... DONE with the brain playing brain's stones.
+Lines boardFor(const std::string& moves, char brain) {
     Lines lines = {"BOARD"};
     std::istringstream in(moves);
     std::string m;
-    while (in >> m) lines.push_back(m.substr(1) + (m[0] == 'X' ? ",1" : ",2"));
+    while (in >> m) lines.push_back(m.substr(1) + (m[0] == brain ? ",1" : ",2"));
     lines.push_back("DONE");
     return lines;
 }
+Lines boardAsBlack(const std::string& moves) { return boardFor(moves, 'X'); }
 
 struct FoulPosition {
     const char* name;
@@ -111,6 +113,58 @@ TEST(RuleTranscripts, CaroPlaysTheFiveThatIsNotClosed) {
                          "12,12,2", "12,10,2", "10,12,2", "14,14,2", "DONE"};
     EXPECT_EQ(run(Lines{"START 15", "INFO rule 8"} + board).back(), "4,8");
     EXPECT_EQ(run(Lines{"START 15", "INFO rule 0"} + board).back(), "6,2");
+}
+
+// Positions where a shape that would win in freestyle wins nothing under
+// the rule and the other side's open three must be met: the brain, to move,
+// must defend. Freestyle plays the shape.
+struct DefencePosition {
+    const char* name;
+    int32_t rule;
+    const char* moves;
+    char brain;
+    std::vector<std::string> defences;
+    const char* freestyleAnswer;
+};
+
+// The Gomocup judge's acceptance tests of standard and caro, their
+// analogues, and the same shapes without the stone that spoils them.
+const char* const standardGame = "X7,7 O7,8 X8,7 O7,9 X6,7 O7,10 X9,12 O7,11 X6,13 O7,13 X8,14";
+const char* const caroGame = "X7,7 O5,7 X6,7 O5,8 X8,7 O5,6 X9,7 O11,7";
+// The standard game with the colours swapped and one more white stone far
+// off: black's four is completed only by an overline.
+const char* const renjuGame = "O7,7 X7,8 O8,7 X7,9 O6,7 X7,10 O9,12 X7,11 O6,13 X7,13 O8,14 X13,1";
+const DefencePosition defencePositions[] = {
+    {"standard: the four's one completion makes six", 1, standardGame, 'O', {"5,7", "9,7"}, "7,12"},
+    {"caro: the five would be closed at both ends", 8, caroGame, 'X', {"5,4", "5,5", "5,9", "5,10"}, "10,7"},
+    // A stone two cells off the three closes the five it could make.
+    {"caro, exact five: the standard game's six", 9, standardGame, 'O', {"4,7", "5,7", "9,7", "10,7"}, "7,12"},
+    {"caro, exact five: the caro game's closed five", 9, caroGame, 'X', {"5,4", "5,5", "5,9", "5,10"}, "10,7"},
+    {"renju: black's overline", 4, renjuGame, 'X', {"5,7", "9,7"}, "7,12"},
+};
+
+TEST(RuleTranscripts, ShapesThatWinNothingUnderTheRuleDoNotKeepTheBrainFromDefending) {
+    for (const DefencePosition& p : defencePositions) {
+        const Lines board = boardFor(p.moves, p.brain);
+        const std::string answer = run(Lines{"START 15", "INFO rule " + std::to_string(p.rule)} + board).back();
+        EXPECT_NE(std::find(p.defences.begin(), p.defences.end(), answer), p.defences.end())
+            << p.name << " answered " << answer;
+        EXPECT_EQ(run(Lines{"START 15"} + board).back(), p.freestyleAnswer) << p.name;
+    }
+}
+
+// Without the stone that spoils it, the same shape wins under the rule.
+TEST(RuleTranscripts, TheSameShapesUnspoiledWin) {
+    const std::pair<int32_t, const char*> standardWins[] = {{1, "7,12"}, {9, "7,12"}};
+    const std::string unspoiled = "X7,7 O7,8 X8,7 O7,9 X6,7 O7,10 X9,12 O7,11 X6,13 X8,14";
+    for (const auto& [rule, win] : standardWins)
+        EXPECT_EQ(run(Lines{"START 15", "INFO rule " + std::to_string(rule)} + boardFor(unspoiled, 'O')).back(), win)
+            << rule;
+    const std::string caroUnspoiled = "X7,7 O5,7 X6,7 O5,8 X8,7 O5,6 X9,7 O12,7";
+    for (const int32_t rule : {8, 9})
+        EXPECT_EQ(run(Lines{"START 15", "INFO rule " + std::to_string(rule)} + boardFor(caroUnspoiled, 'X')).back(),
+                  "10,7")
+            << rule;
 }
 
 }  // namespace

@@ -5,31 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "drawn_board.h"
 #include "rules/rules.h"
 
 namespace {
-
-// A drawing: 'X' the stones of code CellOwn, 'O' of CellOpponent, '*' the
-// cell asked about (left empty), '.' empty. Row j, column i of the drawing
-// is board cell (left + i, top + j) of a size x size board.
-struct Drawn {
-    Board board{};
-    Move star{};
-};
-
-Drawn draw(const std::vector<std::string>& rows, int32_t left, int32_t top, int32_t size = 15) {
-    Drawn d;
-    resetBoard(d.board, size);
-    for (int32_t j = 0; j < static_cast<int32_t>(rows.size()); ++j)
-        for (int32_t i = 0; i < static_cast<int32_t>(rows[j].size()); ++i) {
-            const int32_t x = left + i, y = top + j;
-            const char c = rows[j][i];
-            if (c == 'X') d.board.set(x, y, CellOwn);
-            if (c == 'O') d.board.set(x, y, CellOpponent);
-            if (c == '*') d.star = {x, y};
-        }
-    return d;
-}
 
 TEST(Rules, InfoRuleValues) {
     const std::pair<int32_t, Rule> cases[] = {
@@ -79,6 +58,60 @@ TEST(Rules, WhatWins) {
     both.board.set(4, 11, CellOpponent);
     EXPECT_FALSE(winsAt(both.board, 15, both.star, CellOwn, true, Rule::Caro));
     EXPECT_TRUE(winsAt(both.board, 15, both.star, CellOwn, true, Rule::Standard));
+}
+
+// The four that a stone on '*' makes along its row: the columns of the
+// drawing where it is completed; and with stones supposed on the '+' cells,
+// whether the stone on '*' wins. left 1: the drawing starts at the edge.
+struct LineCase {
+    const char* name;
+    const char* row;
+    int32_t left;
+    Rule rule;
+    bool black;
+    LineSpan span;
+    std::vector<int32_t> completions;
+    bool winsWithSupposed = false;
+};
+
+TEST(Rules, CompletionsAndSupposedStonesOnALine) {
+    const LineSpan whole{};
+    const LineCase cases[] = {
+        {"open four", ".XX*X..", 3, Rule::Freestyle, true, whole, {0, 5}},
+        {"open four, standard", ".XX*X..", 3, Rule::Standard, true, whole, {0, 5}},
+        {"a completion that makes six", "X.XX*X.", 3, Rule::Freestyle, true, whole, {1, 6}},
+        {"... under standard", "X.XX*X.", 3, Rule::Standard, true, whole, {6}},
+        {"... for renju's black", "X.XX*X.", 3, Rule::Renju, true, whole, {6}},
+        {"... for renju's white", "X.XX*X.", 3, Rule::Renju, false, whole, {1, 6}},
+        {"... under caro, where six wins", "X.XX*X.", 3, Rule::Caro, true, whole, {1, 6}},
+        {"a five closed at both ends", "OXX*X.O", 3, Rule::Standard, true, whole, {5}},
+        {"... under caro", "OXX*X.O", 3, Rule::Caro, true, whole, {}},
+        {"... under caro with exact five", "OXX*X.O", 3, Rule::CaroExact, true, whole, {}},
+        {"closed by the edge and a stone", "XX*X.O", 1, Rule::Caro, true, whole, {4}},
+        {"a broken four", "X.X*X.", 3, Rule::Freestyle, true, whole, {1}},
+        {"a three makes no four", ".X*X..", 3, Rule::Freestyle, true, whole, {}},
+        {"fives only within two cells", ".XX*X..", 3, Rule::Freestyle, true, {2, 2}, {5}},
+        {"a five running past the span", ".XX*X..", 3, Rule::Freestyle, true, {3, 1}, {0}},
+        {"a supposed stone fills the gap", ".XX*+X.", 3, Rule::Standard, true, whole, {4}, true},
+        {"a supposed stone makes six", "XXX*+X.", 3, Rule::Standard, true, whole, {-1}, false},
+        {"... which caro counts", "XXX*+X.", 3, Rule::Caro, true, whole, {-1, 4}, true},
+    };
+    for (const LineCase& c : cases) {
+        const Drawn d = draw({c.row}, c.left, 5);
+        std::vector<Move> supposed;
+        for (int32_t i = 0; c.row[i]; ++i)
+            if (c.row[i] == '+') supposed.push_back({c.left + i, 5});
+        std::array<Move, 2> out{};
+        const int32_t n = lineCompletions(d.board, 15, d.star, CellOwn, c.black, c.rule, LineSteps[0], out, c.span);
+        std::vector<int32_t> found;
+        for (int32_t k = 0; k < n; ++k) found.push_back(out[k].x - c.left);
+        EXPECT_EQ(found, c.completions) << c.name;
+        if (!supposed.empty()) {
+            EXPECT_EQ(winsOnLineWith(d.board, 15, d.star, CellOwn, c.black, c.rule, LineSteps[0], supposed),
+                      c.winsWithSupposed)
+                << c.name;
+        }
+    }
 }
 
 struct FoulCase {
@@ -145,6 +178,44 @@ TEST(Rules, ThreeFalseThroughAForbiddenCompletion) {
     Drawn open = d;
     for (int32_t y = 4; y <= 6; ++y) open.board.set(8, y, CellEmpty);
     EXPECT_EQ(renjuFoul(open.board, 15, open.star, CellOwn), Foul::DoubleThree);
+}
+
+// Boards on which the managers' referees (the Gomocup judge's, Rapfi's and
+// c-gomoku-cli's) were asked for every forbidden cell, 15 x 15, black to move,
+// cells as protocol x,y. They do not count a three as open when the stone that
+// would make it a straight four makes a five elsewhere.
+struct RefereeBoard {
+    const char* name;
+    std::vector<Move> black, white, forbidden;
+};
+
+TEST(Rules, ForbiddenCellsAsTheRefereesJudgeThem) {
+    const RefereeBoard boards[] = {
+        {"A: 10,5 makes a four and two open threes",
+         {{8, 2}, {8, 3}, {9, 3}, {8, 4}, {11, 4}, {9, 6}, {10, 6}, {11, 6}, {10, 7}, {12, 7}, {9, 8}, {11, 8},
+          {12, 8}},
+         {{13, 8}, {0, 12}, {2, 12}, {4, 12}, {6, 12}, {8, 12}, {0, 14}, {2, 14}, {4, 14}, {6, 14}, {8, 14}, {10, 14},
+          {12, 14}},
+         {{8, 5}, {10, 5}, {8, 6}, {11, 7}}},
+        {"B: 10,1 makes one open three, the other three's completion being a five",
+         {{9, 1}, {11, 1}, {8, 2}, {9, 2}, {7, 4}, {8, 4}, {8, 5}, {8, 6}},
+         {{0, 14}, {2, 14}, {4, 14}, {6, 14}, {8, 14}, {10, 14}, {12, 14}, {14, 14}},
+         {{10, 2}, {9, 3}, {6, 4}, {9, 4}}},
+    };
+    for (const RefereeBoard& b : boards) {
+        Board board{};
+        resetBoard(board, 15);
+        for (const Move m : b.black) board.set(m.x + PlayFirst, m.y + PlayFirst, CellOwn);
+        for (const Move m : b.white) board.set(m.x + PlayFirst, m.y + PlayFirst, CellOpponent);
+        for (int32_t x = 0; x < 15; ++x)
+            for (int32_t y = 0; y < 15; ++y) {
+                if (board.at(x + PlayFirst, y + PlayFirst) != CellEmpty) continue;
+                bool listed = false;
+                for (const Move m : b.forbidden) listed |= m.x == x && m.y == y;
+                EXPECT_EQ(renjuFoul(board, 15, {x + PlayFirst, y + PlayFirst}, CellOwn) != Foul::None, listed)
+                    << b.name << ", cell " << x << "," << y;
+            }
+    }
 }
 
 TEST(Rules, OnlyEmptyCellsOfThePlayingAreaAreJudged) {

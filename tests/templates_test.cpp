@@ -145,3 +145,33 @@ TEST_F(TemplatesTest, TrimmedCandidateOffsets) {
     }
     EXPECT_EQ(offsetsOf(67), (std::vector<int32_t>{2, 3, 4, 5}));
 }
+
+// The records after the templates: every template of 70 again at 60 and of
+// 180 again at 190, found by rescored, named by no window, packed as the
+// templates are.
+TEST_F(TemplatesTest, RescoredRecordsAfterTheTemplates) {
+    int32_t found = 0;
+    for (int32_t n = 1; n <= 164; ++n) {
+        const int32_t score = templates[n].score, other = score == 70 ? 60 : score == 180 ? 190 : 0;
+        EXPECT_EQ(rescored(n, score), n);
+        for (const int32_t s : {60, 190}) {
+            if (s != score && s != other) {
+                EXPECT_EQ(rescored(n, s), 0) << n;
+            }
+        }
+        if (!other) continue;
+        const int32_t r = rescored(n, other);
+        ASSERT_GT(r, 164) << n;
+        ++found;
+        EXPECT_EQ(patternOf(r), patternOf(n));
+        EXPECT_EQ(templates[r].score, other);
+        EXPECT_EQ(templates[r].owner, templates[n].owner);
+        EXPECT_EQ(offsetsOf(r), offsetsOf(n));
+        EXPECT_EQ(packedTemplates[r].score, other);
+        EXPECT_EQ(packedTemplates[r].rank, other == 60 ? 3 : 0);
+        EXPECT_EQ(candidateBits[r], candidateBits[n]);
+        EXPECT_EQ(rescored(r, templates[n].score), 0) << "a record is not rescored again";
+    }
+    EXPECT_EQ(found, RescoredRecords);
+    EXPECT_EQ(std::count_if(windowIndex.begin(), windowIndex.end(), [](int32_t t) { return t > 164; }), 0);
+}
