@@ -82,10 +82,11 @@ std::string playSecondMove(GameState& game, Move opponent) {
 std::string chooseMove(GameState& game, const std::vector<Candidate>& rootResults, int32_t count) {
     // The search lists only empty cells, but on a board that never saw START
     // (no border ring) a shape can point past the playing area: such a cell
-    // would be an illegal move, so it is never chosen; nor is a foul.
+    // would be an illegal move, so it is never chosen; nor is a foul, nor a move
+    // any manager's referee counts as one.
     auto playable = [&](const Candidate& c) {
         return inPlayingArea(c.x, c.y, game.boardSize) && game.board.at(c.x, c.y) == CellEmpty &&
-               !forbiddenToMove(game, game.board, {c.x, c.y}, CellOwn);
+               !ownMoveBarred(game, game.board, {c.x, c.y}, CellOwn);
     };
     int32_t best = -100000;
     for (int32_t i = 1; i <= count; ++i)
@@ -106,7 +107,7 @@ std::string chooseMove(GameState& game, const std::vector<Candidate>& rootResult
             for (int32_t y = PlayFirst; y <= game.boardSize; ++y)
                 if (game.board.at(x, y) == CellEmpty) {
                     empty.push_back({x, y});
-                    if (!forbiddenToMove(game, game.board, {x, y}, CellOwn)) allowed.push_back({x, y});
+                    if (!ownMoveBarred(game, game.board, {x, y}, CellOwn)) allowed.push_back({x, y});
                 }
         if (empty.empty()) return "ERROR the board is full";
         if (!allowed.empty()) empty = allowed;

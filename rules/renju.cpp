@@ -165,3 +165,13 @@ Foul renjuFoul(const Board& board, int32_t size, Move m, int32_t black) {
     View v{board, size, black};
     return foulOf(v, m);
 }
+
+bool fiveWithOverline(const Board& board, int32_t size, Move m, int32_t black) {
+    bool five = false, overline = false;
+    for (const LineStep s : LineSteps) {
+        const bool exact = winsOnLine(board, size, m, black, true, Rule::Standard, s);
+        five |= exact;
+        overline |= !exact && winsOnLine(board, size, m, black, true, Rule::Freestyle, s);
+    }
+    return five && overline;
+}

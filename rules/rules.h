@@ -54,6 +54,18 @@ inline bool forbiddenToMove(const GameState& game, const Board& board, Move m, i
            renjuFoul(board, game.boardSize, m, side) != Foul::None;
 }
 
+// Whether black's stone on m makes exactly five in one line and six or more
+// in another at once: the Gomocup judge and Rapfi count it a win (the five),
+// c-gomoku-cli's referee an overline, a foul.
+bool fiveWithOverline(const Board& board, int32_t size, Move m, int32_t black);
+
+// Whether the brain, to move as side, keeps off m: a foul, or a move that one
+// of the managers' referees would count as one, since the manager decides.
+inline bool ownMoveBarred(const GameState& game, const Board& board, Move m, int32_t side) {
+    return forbiddenToMove(game, board, m, side) ||
+           (game.rule == Rule::Renju && side == game.blackSide && fiveWithOverline(board, game.boardSize, m, side));
+}
+
 // "double three", "double four", "overline"; "" for None.
 std::string_view foulName(Foul foul);
 

@@ -11,7 +11,7 @@ int32_t dropForbidden(const GameState& game, const Board& board, CandidateList& 
     if (game.rule != Rule::Renju || side != game.blackSide) return n;
     int32_t kept = 0;
     for (int32_t i = 1; i <= n; ++i)
-        if (!forbiddenToMove(game, board, {list[i].x, list[i].y}, side)) list[++kept] = list[i];
+        if (!ownMoveBarred(game, board, {list[i].x, list[i].y}, side)) list[++kept] = list[i];
     list[0].score = kept;
     return kept;
 }

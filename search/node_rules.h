@@ -26,8 +26,9 @@ inline bool winsUnderRule(const GameState& game, const Board& board, Move move, 
     return winsAt(board, game.boardSize, move, side, side == game.blackSide, game.rule);
 }
 
-// The root never lists a move its side may not play: the forbidden entries
-// of list's first n go, in order, and the count left is returned.
+// The root never lists a move its side may not play, nor one a manager's
+// referee would count as a foul: those entries of list's first n go, in
+// order, and the count left is returned.
 int32_t dropForbidden(const GameState& game, const Board& board, CandidateList& list, int32_t n, int32_t side);
 
 void reportRootProgress(GameState& game, int32_t i, int32_t n, int32_t ms);

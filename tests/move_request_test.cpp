@@ -5,6 +5,7 @@
 
 #include "fake_platform.h"
 #include "protocol/move_request.h"
+#include "rules/rules.h"
 
 namespace {
 
@@ -139,6 +140,26 @@ TEST(ChooseMove, UnderRenjuBlackPlaysNoFoul) {
     auto white = game({{1, 2}});
     white->game->blackSide = CellOpponent;
     EXPECT_EQ(chooseMove(*white->game, {{}, {1, 2, 900}}, 1), "0,1");
+}
+
+// 8,8 makes exactly five across and seven down: a win for the judge and
+// Rapfi, an overline for c-gomoku-cli's referee. The brain as black keeps
+// off it while it has another move; 3,8 is a plain five.
+TEST(ChooseMove, UnderRenjuBlackKeepsOffAFiveMadeWithAnOverline) {
+    auto game = [](int32_t black) {
+        auto t = std::make_unique<TestGame>();
+        resetBoard(t->game->board, 15);
+        t->game->boardSize = 15;
+        for (int32_t i = 4; i <= 7; ++i) t->game->board.set(i, 8, CellOwn);
+        for (int32_t j : {3, 4, 5, 6, 7, 9}) t->game->board.set(8, j, CellOwn);
+        t->game->rule = Rule::Renju;
+        t->game->blackSide = black;
+        return t;
+    };
+    const std::vector<Candidate> roots = {{}, {8, 8, 900}, {3, 8, 800}};
+    ASSERT_EQ(renjuFoul(game(CellOwn)->game->board, 15, {8, 8}, CellOwn), Foul::None);
+    EXPECT_EQ(chooseMove(*game(CellOwn)->game, roots, 2), "2,7");
+    EXPECT_EQ(chooseMove(*game(CellOpponent)->game, roots, 2), "7,7");
 }
 
 }  // namespace
