@@ -12,12 +12,8 @@ export function createBoardPanel($, page, { setup }) {
   page.onStart(() => { soundAt = st.moves.length; });
 
   function onPlay(x, y) {
-    if (setup.editing()) { setup.click(x, y); return; }
-    if (page.view !== null) {
-      if (!page.mayPlayShown(page.frame().shown, x, y)) return;
-      if (!page.playOn()) return;
-    }
-    page.controller.play(x, y);
+    if (setup.editing()) setup.click(x, y);
+    else page.playAt(x, y);
   }
 
   const board = createBoardView($('board'), { onPlay });

@@ -51,16 +51,16 @@ page.add(createSettingsPanel($, page));
 const log = page.add(createLogPanel($, page));
 page.add(createSharePanel($, page));
 
-// For a look from the console or a test: the game as the page holds it, the
+// For a look from the console or a test: the game as the page holds it, its lines, the
 // analysis, and the review's "go to move N".
-window.quintet = { state: page.st, hint: page.hint.state, analysis: page.analysis.state, showMove: page.showMove };
+window.quintet = { state: page.st, tree: page.tree, hint: page.hint.state, analysis: page.analysis.state, showMove: page.showMove };
 
 // The clocks as they run (and run out), and the log while lines stream in.
 setInterval(() => { page.checkClock(); status.tick(); log.tick(); }, 100);
 
 // The rules judge every move, so the game starts once they are loaded.
 fetch('rules.wasm').then((r) => r.arrayBuffer()).then(loadRules).then(() => {
-  page.begin(decodeGame(location.hash));
+  page.begin(decodeGame(location.hash, { name: page.name }));
 }).catch((e) => {
   $('status-text').textContent = `The rules could not be loaded (${e.message}): reload the page.`;
 });
