@@ -187,7 +187,7 @@ test('a record saved and opened again gives the same game; a bad one leaves the 
   const bad = [
     ['Piskvorky 20x20, 11:11, 0\n10,10,0\n11,11,0\n10,10,0\nYou\nquintet\n-1\n', /line 4: the cell 10,10 is played twice/],
     ['Piskvorky 12x12, 11:11, 0\n1,1,0\n', /line 1: unknown board size 12x12/],
-    ['9,9\nnot a move\n', /line 2: "not a move" is not a move/],
+    ['9,9\nnot a move\n', /line 2: "not" is not a move \(such as h8, or 7,7 from 0\)/],
   ];
   for (const [pasted, why] of bad) {
     await page.$eval('#import-text', (t, v) => { t.value = v; }, pasted);
