@@ -95,7 +95,11 @@ export function createPage({ spawn, storage, now }) {
     tree: () => study.tree(),
     next: { players: null, clock: undefined }, // chosen mid-game for the next new game
     names: ['', ''],            // the two people's names as typed in
-    editing: () => false,       // the set-up editor's, once it is added
+    // What may take the board over, the set-up editor and the swap: each `editing()`, and the
+    // board drawn and clicked, and the status said, through it meanwhile.
+    editors: [],
+    editor: () => page.editors.find((e) => e.editing()) ?? null,
+    editing: () => page.editors.some((e) => e.editing()),
     changed,
     add(panel) { panels.push(panel); return panel; },
     onStart(fn) { starts.push(fn); },
