@@ -229,13 +229,7 @@ export function createController({ spawn, now, onChange = () => {}, nameCell = (
     while (k < Math.min(moves.length, st.moves.length) && moves[k].x === st.moves[k].x && moves[k].y === st.moves[k].y) k++;
     if (k === moves.length && k === st.moves.length) return true;
     cutTo(k, 'another line');
-    for (const m of moves.slice(k)) {
-      const i = st.moves.length;
-      st.cells[cellIndex(m.x, m.y, st.size)] = colourAt(i, st.start);
-      st.moves.push({ ...m, brain: !st.brainOff && isBrainMove(i, st.brainFirst) });
-    }
-    const last = st.moves[st.moves.length - 1];
-    if (moves.length > k) end(resultAfter(st.cells, last, st.size, st.rule), last);
+    for (const m of moves.slice(k)) place({ ...m, brain: !st.brainOff && isBrainMove(st.moves.length, st.brainFirst) });
     if (st.phase === 'you' && brainToMove()) askBrain();
     changed();
     return true;

@@ -35,7 +35,7 @@ const storage = (() => { try { return window.localStorage; } catch { return null
 const page = createPage({ spawn: spawnWorker, storage, now: () => performance.now() });
 const jump = createJumpBar($);
 const setup = createSetupEditor($, page);
-const swap = createSwapPanel($, page, { setup });
+const swap = createSwapPanel($, page, { setup, boardIntoView: jump.boardIntoView });
 const analysisPanel = createAnalysisPanel($, { analysis: page.analysis, game: () => page.st, notation: () => page.prefs.notation,
   onJump: (k) => { page.showMove(Math.min(k, page.st.moves.length)); jump.boardIntoView(); } });
 page.add(createBoardPanel($, page));

@@ -12,12 +12,14 @@ export function createMovesPanel($, page, { decorate = () => {} } = {}) {
   const who = (m) => (m.brain ? 'brain' : st.brainOff ? 'person' : 'you');
   const cell = (m) => page.name(m.x, m.y);
 
-  // Buttons for the moves of `ids` in the tree: each switches to the line through it.
-  function switches(tree, ids, number) {
+  // Buttons for the moves of `ids` in the tree: each switches to the line through it (not
+  // while an editor has the board).
+  function switches(tree, ids, number, editing) {
     return ids.map((id) => {
       const b = document.createElement('button');
       b.type = 'button';
       b.className = 'alt';
+      b.disabled = editing;
       b.textContent = cell(tree.nodes[id].move);
       b.setAttribute('aria-label', `Move ${number}: ${b.textContent}, another line`);
       b.addEventListener('click', (e) => { e.stopPropagation(); page.switchTo(id); });
@@ -25,7 +27,7 @@ export function createMovesPanel($, page, { decorate = () => {} } = {}) {
     });
   }
 
-  function entry(tree, e, i, shown) {
+  function entry(tree, e, i, { shown, editing }) {
     const m = st.moves[i];
     const li = document.createElement('li');
     if (i >= shown) li.classList.add('ahead');
@@ -56,7 +58,7 @@ export function createMovesPanel($, page, { decorate = () => {} } = {}) {
     if (e.alternatives.length) {
       const alts = document.createElement('span');
       alts.className = 'alts';
-      alts.append('or ', ...switches(tree, e.alternatives, e.number));
+      alts.append('or ', ...switches(tree, e.alternatives, e.number, editing));
       li.appendChild(alts);
     }
     decorate(li, i);
@@ -77,7 +79,7 @@ export function createMovesPanel($, page, { decorate = () => {} } = {}) {
     $('line-about').textContent = about;
     const kept = tree.nodes[tree.end].children;
     $('moves-kept').hidden = !many || !kept.length;
-    $('moves-kept').replaceChildren(...(kept.length ? [`Kept after move ${n}: `, ...switches(tree, kept, n + 1)] : []));
+    $('moves-kept').replaceChildren(...(kept.length ? [`Kept after move ${n}: `, ...switches(tree, kept, n + 1, editing)] : []));
     $('line-actions').hidden = !many;
     $('line-promote').hidden = off.length < 2;
     $('line-main').hidden = off.length < 1;
@@ -101,7 +103,7 @@ export function createMovesPanel($, page, { decorate = () => {} } = {}) {
     const tree = page.tree();
     const entries = lineView(tree);
     const list = $('moves');
-    list.replaceChildren(...entries.map((e, i) => entry(tree, e, i, shown)));
+    list.replaceChildren(...entries.map((e, i) => entry(tree, e, i, frame)));
     renderLine(tree, entries, frame);
     if (page.view === null) list.scrollTop = list.scrollHeight;
     else {

@@ -7,17 +7,19 @@
 import { startSwap, turnOf, placeStone, choose, takeBack, promptOf } from './swap.js';
 import { BLACK, WHITE, colourName } from './game.js';
 
-export function createSwapPanel($, page, { setup }) {
+// `boardIntoView()`: every step is taken on the board and under the status.
+export function createSwapPanel($, page, { setup, boardIntoView }) {
   let state = null;
   let people = false; // two people, or one against the brain
   let names = null;   // the first player's and the second's, as the prompts name them
 
   function begin(kind) {
     people = (page.next.players ?? page.players()) === 'none';
-    names = people ? page.names.map((n, i) => n || ['First player', 'Second player'][i]) : ['You', 'You'];
+    names = people ? page.names.map((n, i) => n || `Player ${i + 1}`) : ['You', 'You'];
     state = startSwap(kind, page.st.size);
     page.controller.pauseClock(true);
     page.changed();
+    boardIntoView();
   }
 
   function stop() {

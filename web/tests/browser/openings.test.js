@@ -87,20 +87,24 @@ test('a swap against the brain: the person takes both steps, the brain plays on 
   await p.close();
 });
 
-test('a renju opening by name places its stones as a set-up, white to move', async () => {
-  const p = await chrome.newPage(DESKTOP);
-  await chrome.open(p, '#brain=off&size=15&rule=renju');
-  await ready(p);
-  await p.click('#setup-start');
-  const names = await p.$$eval('#setup-opening optgroup', (gs) => gs.map((g) => `${g.label}: ${g.children.length}`));
-  assert.deepEqual(names, ['Direct openings: 13', 'Indirect openings: 13']);
-  await p.select('#setup-opening', 'I3');
-  await drawn(p);
-  assert.deepEqual(await stones(p), ['7,7', '8,6', '9,7'], 'Kosei: h8, i9, j8');
-  assert.equal(await p.$eval('#setup-next-white', (e) => e.checked), true);
-  await p.click('label[for="setup-brain-none"]');
-  await p.click('#setup-play');
-  await p.waitForFunction(() => /black=7,7;9,7&white=8,6&next=white/.test(location.hash));
-  assert.equal(await statusText(p), 'White to move');
-  await p.close();
-});
+for (const [screen, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
+  test(`a renju opening by name places its stones as a set-up, white to move (${screen})`, async () => {
+    const p = await chrome.newPage(viewport);
+    await chrome.open(p, '#brain=off&size=15&rule=renju');
+    await ready(p);
+    await p.click('#setup-start');
+    const names = await p.$$eval('#setup-opening optgroup', (gs) => gs.map((g) => `${g.label}: ${g.children.length}`));
+    assert.deepEqual(names, ['Direct openings: 13', 'Indirect openings: 13']);
+    await p.select('#setup-opening', 'I3');
+    await drawn(p);
+    assert.deepEqual(await stones(p), ['7,7', '8,6', '9,7'], 'Kosei: h8, i9, j8');
+    assert.equal(await p.$eval('#setup-next-white', (e) => e.checked), true);
+    await p.$eval('#setup-opening', (e) => e.scrollIntoView({ block: 'center' }));
+    await p.screenshot({ path: path.join(SHOTS, `renju-opening-${screen}.png`) });
+    await p.click('label[for="setup-brain-none"]');
+    await p.click('#setup-play');
+    await p.waitForFunction(() => /black=7,7;9,7&white=8,6&next=white/.test(location.hash));
+    assert.equal(await statusText(p), 'White to move');
+    await p.close();
+  });
+}
