@@ -119,6 +119,7 @@ export function createPage({ spawn, storage, now }) {
     switchTo: drawing(study.switchTo),
     promote: drawing(study.promote),
     removeShown: drawing(study.remove),
+    playLine: drawing(study.playLine),
     // A click on x,y: at the live end a move; in review one that starts a new line there.
     playAt: drawing((x, y) => (page.view === null || page.mayPlayShown(frame().shown, x, y)) && study.playAt(x, y)),
     colourOf: (index) => colourName(colourAt(index, st.start)),

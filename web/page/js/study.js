@@ -3,9 +3,10 @@
 // on it. The page changes lines here; the moves the controller makes, the person's and the
 // brain's, are taken into the tree as they come. No DOM here.
 import {
-  ROOT, createTree, followMoves, endAt, takeBack, goTo, step as stepTree, promote as promoteLine, deleteFrom,
+  ROOT, createTree, followMoves, endAt, takeBack, goTo, play, step as stepTree, promote as promoteLine, deleteFrom,
   lineIds, lineMoves, movesTo, viewOf, depthOf,
 } from './variation-tree.js';
+import { replay } from './game.js';
 
 export function createStudy(controller) {
   const st = controller.state;
@@ -68,6 +69,20 @@ export function createStudy(controller) {
       if (controller.playFrom(depthOf(t, t.current), x, y)) return true;
       tree = t;
       return false;
+    },
+
+    // `moves` played out from the move shown as a line of the tree (gone into where the tree
+    // has them), the live game on it to its last: a line a solver found, say. Refused, the
+    // tree as it was, where the rules stop it.
+    playLine(moves) {
+      let next = current();
+      for (const m of moves) {
+        const played = play(next, m);
+        if (played === next) return false;
+        next = played;
+      }
+      if (replay(movesTo(next), { size: st.size, rule: st.rule, start: st.start }).error) return false;
+      return become(endAt(next, next.current));
     },
 
     // The live game goes on from the move shown; the moves after it stay in the tree.

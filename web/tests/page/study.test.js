@@ -126,3 +126,22 @@ test('a new game from a tree: opened at its line\'s end, cut where the rules sto
   assert.equal(viewOf(study.tree()), null);
   assert.equal(st.phase, 'over');
 });
+
+test('a line played out from the move shown, as a solver would give it', () => {
+  const cases = [
+    // [from move, moves, done, tree after, live game after]
+    [2, [[3, 3], [4, 4], [5, 5]], true, '9,9 10,10 (8,8 11,11) (3,3 4,4 5,5)', '9,9 10,10 3,3 4,4 5,5'],
+    [2, [[8, 8]], true, '9,9 10,10 8,8 11,11', '9,9 10,10 8,8'],
+    [4, [[9, 9]], false, '9,9 10,10 8,8 11,11', '9,9 10,10 8,8 11,11'],
+    // A taken cell, and a move after black's five on the diagonal: the line is refused.
+    [0, [[0, 0], [1, 0], [1, 1], [2, 0], [2, 2], [3, 0], [3, 3], [4, 0], [4, 4], [5, 0]], false, '9,9 10,10 8,8 11,11', '9,9 10,10 8,8 11,11'],
+  ];
+  for (const [from, moves, done, tree, live] of cases) {
+    const { st, study } = studied();
+    study.showMove(from);
+    assert.equal(study.playLine(moves.map(([x, y]) => ({ x, y }))), done, tree);
+    assert.equal(shape(study.tree()), tree);
+    assert.equal(coords(st), live);
+    assert.equal(study.view(), done || from === 4 ? null : from, tree);
+  }
+});
