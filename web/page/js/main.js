@@ -22,12 +22,16 @@ import { createJumpBar } from './jump-bar.js';
 
 const $ = (id) => document.getElementById(id);
 
-// The worker speaks protocol lines only: one string per line, each way.
+// The worker speaks protocol lines only: one string per line, each way. The first brain is
+// the one environment.js started, its lines so far heard once the session holds it.
 function spawnWorker(onLine, onFailure) {
-  const worker = new Worker('brain-worker.js');
+  const early = window.quintetEarlyBrain;
+  window.quintetEarlyBrain = null;
+  const worker = early ? early.worker : new Worker('brain-worker.js');
   worker.onmessage = (e) => onLine(e.data);
   worker.onerror = (e) => { e.preventDefault(); onFailure(e.message || 'the brain could not be loaded'); };
   worker.onmessageerror = () => onFailure('a line from the brain could not be read');
+  if (early) queueMicrotask(() => { early.lines.forEach(onLine); if (early.error) onFailure(early.error); });
   return { post: (line) => worker.postMessage(line), terminate: () => worker.terminate() };
 }
 

@@ -1,8 +1,6 @@
 // The game record panel: save the game as a .psq record or an SGF file, copy its moves,
 // open or paste a record, an SGF file or a move list. A bad one is named, and the game stays
 // as it is. A .psq record and the copied moves hold the main line; SGF every line.
-import { readGame, writeRecord, writeMoveList, brainFirstByNames } from './record.js';
-import { writeSgf } from './sgf.js';
 import { asGame } from './setup.js';
 import { brainColourOf, colourName, replay, BLACK, WHITE } from './game.js';
 import { ruleOf } from './rules.js';
@@ -13,6 +11,10 @@ import { capital } from './words.js';
 import { timeControlLabel } from './time-control.js';
 
 const cellsKey = (moves) => moves.map((m) => `${m.x},${m.y}`).join(';');
+// The readers and writers of records load once the page has started (the brain answers
+// sooner without them in the way), and are kept.
+let loaded = null;
+const records = async () => (loaded ??= { ...await import('./record.js'), ...await import('./sgf.js') });
 
 export function createRecordPanel($, page) {
   const game = () => page.st;
@@ -54,7 +56,8 @@ export function createRecordPanel($, page) {
   // move, as a record's is.
   const onTime = (result) => Boolean(result && !result.draw && (result.reason === 'time' || /\btime\b/i.test(result.termination ?? '')));
 
-  function read(text, index = 0) {
+  async function read(text, index = 0) {
+    const { readGame, brainFirstByNames } = await records();
     const r = readGame(text, game().size, game().rule, index);
     problem(r.error && `Not loaded: ${r.error}.`);
     if (r.error) return;
@@ -85,21 +88,26 @@ export function createRecordPanel($, page) {
     return result && (result.draw ? { draw: true } : { colour: result.colour, reason: null });
   }
 
-  $('export-record').addEventListener('click', () => {
+  $('export-record').addEventListener('click', async () => {
+    const { writeRecord } = await records();
     const moves = asRecord();
     const timeout = mainResult()?.reason === 'time';
     if (moves) download('quintet-game.psq', textFile(writeRecord({ size: game().size, moves, names: names(game()), timeout })));
   });
-  $('export-sgf').addEventListener('click', () => {
+  $('export-sgf').addEventListener('click', async () => {
+    const { writeSgf } = await records();
     const g = game();
     problem('');
     download('quintet-game.sgf', textFile(writeSgf({ size: g.size, rule: g.rule, tree: page.tree(), names: names(g), result: mainResult() })));
   });
-  $('copy-moves').addEventListener('click', (e) => {
+  $('copy-moves').addEventListener('click', async (e) => {
+    const button = e.currentTarget;
+    const { writeMoveList } = await records();
     const moves = asRecord();
-    if (moves) copy(e.currentTarget, writeMoveList(moves), 'Copy moves');
+    if (moves) copy(button, writeMoveList(moves), 'Copy moves');
   });
   $('import-paste').addEventListener('click', () => read($('import-text').value));
+  setTimeout(records);
   $('import-file').addEventListener('change', async (e) => {
     const opened = e.target.files[0];
     if (opened) read(await opened.text());

@@ -3,7 +3,6 @@
 // the brain plays, and starts the game there.
 import { BLACK, WHITE, brainColourOf, colourName, colourAt } from './game.js';
 import { editStones, sideToMove, playProblem } from './setup.js';
-import { OPENINGS, openingById, openingStart } from './openings.js';
 
 export function createSetupEditor($, page) {
   const game = () => page.st;
@@ -53,17 +52,22 @@ export function createSetupEditor($, page) {
       brainFirst: brain !== 'none' && (brain === 'black') === (s.first === BLACK) }, ask);
   }
 
-  // The 26 renju openings, the direct and the indirect, as starts to edit from.
-  for (const kind of ['direct', 'indirect']) {
-    const group = document.createElement('optgroup');
-    group.label = `${kind === 'direct' ? 'Direct' : 'Indirect'} openings`;
-    group.append(...OPENINGS.filter((o) => o.kind === kind).map((o) => new Option(o.label, o.id)));
-    $('setup-opening').appendChild(group);
-  }
+  // The 26 renju openings, the direct and the indirect, as starts to edit from; loaded once
+  // the page has started, the brain answering sooner without them in the way.
+  let openings = null;
+  setTimeout(async () => {
+    openings = await import('./openings.js');
+    for (const kind of ['direct', 'indirect']) {
+      const group = document.createElement('optgroup');
+      group.label = `${kind === 'direct' ? 'Direct' : 'Indirect'} openings`;
+      group.append(...openings.OPENINGS.filter((o) => o.kind === kind).map((o) => new Option(o.label, o.id)));
+      $('setup-opening').appendChild(group);
+    }
+  });
   $('setup-opening').addEventListener('change', (e) => {
-    const opening = openingById(e.target.value);
+    const opening = openings?.openingById(e.target.value);
     if (!opening) return;
-    const s = openingStart(opening, game().size);
+    const s = openings.openingStart(opening, game().size);
     stones = s.stones;
     $(s.first === BLACK ? 'setup-next-black' : 'setup-next-white').checked = true;
     $('setup-problem').hidden = true;

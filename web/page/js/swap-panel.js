@@ -4,8 +4,11 @@
 // people take the two parts, named as typed in (black's name the first player's); against
 // the brain the person takes every step, and the brain plays on with the colour left.
 // The game then starts from the stones placed, white to move.
-import { startSwap, turnOf, placeStone, choose, takeBack, promptOf } from './swap.js';
 import { BLACK, WHITE, colourName } from './game.js';
+
+// swap.js, loaded once the page has started: the brain answers sooner without it in the way.
+let swap = null;
+const loadSwap = async () => (swap ??= await import('./swap.js'));
 
 // `boardIntoView()`: every step is taken on the board and under the status.
 export function createSwapPanel($, page, { setup, boardIntoView }) {
@@ -13,10 +16,11 @@ export function createSwapPanel($, page, { setup, boardIntoView }) {
   let people = false; // two people, or one against the brain
   let names = null;   // the first player's and the second's, as the prompts name them
 
-  function begin(kind) {
+  async function begin(kind) {
+    await loadSwap();
     people = (page.next.players ?? page.players()) === 'none';
     names = people ? page.names.map((n, i) => n || `Player ${i + 1}`) : ['You', 'You'];
-    state = startSwap(kind, page.st.size);
+    state = swap.startSwap(kind, page.st.size);
     page.controller.pauseClock(true);
     page.changed();
     boardIntoView();
@@ -49,27 +53,28 @@ export function createSwapPanel($, page, { setup, boardIntoView }) {
   }
 
   for (const kind of ['swap', 'swap2']) $(`${kind}-start`).addEventListener('click', () => { setup.close(); begin(kind); });
-  for (const option of ['black', 'white', 'add']) $(`swap-${option}`).addEventListener('click', () => act(choose(state, option)));
-  $('swap-back').addEventListener('click', () => act(takeBack(state)));
+  for (const option of ['black', 'white', 'add']) $(`swap-${option}`).addEventListener('click', () => act(swap.choose(state, option)));
+  $('swap-back').addEventListener('click', () => act(swap.takeBack(state)));
+  setTimeout(loadSwap);
   $('swap-cancel').addEventListener('click', () => { stop(); page.changed(); });
 
   const editor = {
     editing: () => state !== null,
     phase: 'swap',
-    says: () => promptOf(state, names, people ? {} : { against: 'the brain' }),
+    says: () => swap.promptOf(state, names, people ? {} : { against: 'the brain' }),
     board() {
-      const turn = turnOf(state);
+      const turn = swap.turnOf(state);
       const stones = state.stones.map((s, i) => ({ ...s, n: i + 1 }));
       return { stones, last: stones[stones.length - 1] ?? null, colour: colourName(turn.colour ?? BLACK), canPlay: turn.action === 'place' };
     },
-    click: (x, y) => act(placeStone(state, x, y)),
+    click: (x, y) => act(swap.placeStone(state, x, y)),
     render() {
       $('swap-bar').hidden = !state;
       if (!state) return;
-      const turn = turnOf(state);
+      const turn = swap.turnOf(state);
       for (const option of ['black', 'white', 'add']) $(`swap-${option}`).hidden = !(turn.options ?? []).includes(option);
       $('swap-back').hidden = turn.action !== 'place';
-      $('swap-back').disabled = takeBack(state).error !== undefined;
+      $('swap-back').disabled = swap.takeBack(state).error !== undefined;
     },
   };
   page.editors.push(editor);
