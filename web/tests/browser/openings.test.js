@@ -11,15 +11,12 @@ before(async () => { chrome = await startBrowser(); });
 after(async () => { await chrome?.close(); });
 
 const click = async (p, x, y) => { await clickCell(p, x, y); await drawn(p); };
-const ready = (p) => p.waitForFunction(() => document.getElementById('brain-name').textContent.includes('quintet'));
 // The swap's buttons on show.
 const choices = (p) => p.$$eval('#swap-bar button', (bs) => bs.filter((b) => !b.hidden).map((b) => b.textContent));
 
 for (const [screen, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
   test(`two people through a swap2 opening, the page guiding each step (${screen})`, async () => {
-    const p = await chrome.newPage(viewport);
-    await chrome.open(p, '#brain=off&size=15');
-    await ready(p);
+    const p = await chrome.loaded(viewport, '#brain=off&size=15');
     await p.type('#name-black', 'Ann');
     await p.type('#name-white', 'Bob');
     await p.click('#setup-start');
@@ -70,9 +67,7 @@ for (const [screen, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
 }
 
 test('a swap against the brain: the person takes both steps, the brain plays on with the colour left', async () => {
-  const p = await chrome.newPage(DESKTOP);
-  await chrome.open(p, '#first=you&size=15&time=200');
-  await ready(p);
+  const p = await chrome.loaded(DESKTOP, '#first=you&size=15&time=200');
   await p.click('#setup-start');
   await p.click('#swap-start');
   await drawn(p);
@@ -89,9 +84,7 @@ test('a swap against the brain: the person takes both steps, the brain plays on 
 
 for (const [screen, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
   test(`a renju opening by name places its stones as a set-up, white to move (${screen})`, async () => {
-    const p = await chrome.newPage(viewport);
-    await chrome.open(p, '#brain=off&size=15&rule=renju');
-    await ready(p);
+    const p = await chrome.loaded(viewport, '#brain=off&size=15&rule=renju');
     await p.click('#setup-start');
     const names = await p.$$eval('#setup-opening optgroup', (gs) => gs.map((g) => `${g.label}: ${g.children.length}`));
     assert.deepEqual(names, ['Direct openings: 13', 'Indirect openings: 13']);

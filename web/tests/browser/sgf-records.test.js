@@ -22,9 +22,7 @@ const paste = async (p, text) => {
 
 for (const [screen, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
   test(`c-gomoku-cli's SGF file opens, and steps through stone by stone (${screen})`, async () => {
-    const p = await chrome.newPage(viewport);
-    await chrome.open(p, '#first=you');
-    await p.waitForFunction(() => document.getElementById('brain-name').textContent.includes('quintet'));
+    const p = await chrome.loaded(viewport, '#first=you');
     await open(p, 'cgc-freestyle-opening.sgf');
     await listedCount(p, 11);
     assert.equal(await statusText(p), 'Black wins (pbrain-one): five in a row.');
@@ -49,13 +47,11 @@ for (const [screen, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
 }
 
 test('a file of two games: either opens, the time forfeit lost on time; saved as SGF with its lines', async () => {
-  const p = await chrome.newPage(DESKTOP);
-  await chrome.open(p, '#first=you');
-  await p.waitForFunction(() => document.getElementById('brain-name').textContent.includes('quintet'));
+  const p = await chrome.loaded(DESKTOP, '#first=you');
   await open(p, 'cgc-standard-two-games.sgf');
   await listedCount(p, 10);
   assert.equal(await p.$eval('#rule', (s) => s.value), 'standard');
-  assert.equal(await shownText(p, '#record-games') !== '', true);
+  assert.notEqual(await shownText(p, '#record-games'), '');
   await p.select('#record-game', '1');
   await listedCount(p, 4);
   assert.equal(await statusText(p), 'White wins (pbrain-one): black ran out of time.');
@@ -77,9 +73,7 @@ test('a file of two games: either opens, the time forfeit lost on time; saved as
 });
 
 test('a move list in the players\' notation pastes; a bad file is named by its line and the game stays', async () => {
-  const p = await chrome.newPage(DESKTOP);
-  await chrome.open(p, '#brain=off&size=15');
-  await p.waitForFunction(() => document.getElementById('brain-name').textContent.includes('quintet'));
+  const p = await chrome.loaded(DESKTOP, '#brain=off&size=15');
   await paste(p, '1. h8 i9 2. j10');
   await listedCount(p, 3);
   assert.deepEqual(await stones(p), ['7,7', '8,6', '9,5']);

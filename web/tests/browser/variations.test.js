@@ -18,11 +18,9 @@ const lineIs = (p, want) => p.waitForFunction((w) => [...document.querySelectorA
 const alternatives = (p) => p.$$eval('#moves li', (ls) => ls.map((l) => [...l.querySelectorAll('.alt')].map((b) => b.textContent).join(' ')));
 
 test('a variation made, switched to and from, and reloaded from the link; promoted, then deleted', async () => {
-  const p = await chrome.newPage(DESKTOP);
+  const p = await chrome.loaded(DESKTOP, '#brain=off&size=15');
   const asked = [];
   p.on('dialog', (d) => { asked.push(d.message()); d.accept(); });
-  await chrome.open(p, '#brain=off&size=15');
-  await p.waitForFunction(() => document.getElementById('brain-name').textContent.includes('quintet'));
   for (const [x, y] of [[7, 7], [8, 8], [9, 9], [6, 6], [10, 10]]) await click(p, x, y);
   assert.equal(await shownText(p, '#line-about'), '', 'one line: nothing to say');
   // Back to move 3, and another move there: a side line, the game's own kept.
@@ -72,9 +70,7 @@ test('a variation made, switched to and from, and reloaded from the link; promot
 });
 
 test('on a phone against the brain, the old line comes back with what the brain considered', async () => {
-  const p = await chrome.newPage(PHONE);
-  await chrome.open(p, '#first=you&size=15&time=200');
-  await p.waitForFunction(() => document.getElementById('brain-name').textContent.includes('quintet'));
+  const p = await chrome.loaded(PHONE, '#first=you&size=15&time=200');
   await click(p, 7, 7);
   await listedCount(p, 2);
   await click(p, 2, 2);
