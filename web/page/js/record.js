@@ -7,7 +7,7 @@
 //   -1                              how the game ended, as piskvork writes it: 15 when
 //                                   the side to move ran out of time, 0 or -1 otherwise
 // A plain move list is the page's own coordinates, x,y from 0, one move a line, as the page
-// copies it.
+// copies it; move-notation.js reads it back, as it reads any list of moves.
 import { BOARD_SIZES, onBoard, replay, colourAt } from './game.js';
 import { DEFAULT_RULE } from './rules.js';
 import { readSgf } from './sgf.js';

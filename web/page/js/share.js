@@ -115,8 +115,8 @@ function readLines(game, linesText, lineText, problems, name) {
 // names a cell in what is said.
 // Every part it cannot keep as written is said in `error`, with what is played instead: an
 // unknown part is left out, a malformed value keeps the default (or, for moves, the moves
-// before it), and a set-up that cannot be played from is dropped. Whether the moves make a
-// legal game is for the game to judge (replay).
+// before it), and a set-up that cannot be played from is dropped. Whether the main line's
+// moves make a legal game is for the game to judge (replay); the other lines are judged here.
 export function decodeGame(hash, { name = (x, y) => `${x},${y}` } = {}) {
   const game = { brainFirst: false, brainOff: false, turnMs: DEFAULT_TURN_MS, size: SIZE, rule: DEFAULT_RULE,
     start: EMPTY_START, moves: [], names: null, clock: null, timeout: null, tree: null, error: null };
