@@ -6,18 +6,15 @@ import { cellsOf, isBrainMove, colourAt, BLACK } from './game.js';
 import { renjuFouls } from './rules.js';
 import { playStoneSound } from './sound.js';
 
-export function createBoardPanel($, page, { setup }) {
+export function createBoardPanel($, page) {
   const { st, hint, prefs } = page;
   let soundAt = 0; // stones on the board when the stone sound last played
   page.onStart(() => { soundAt = st.moves.length; });
 
   function onPlay(x, y) {
-    if (setup.editing()) { setup.click(x, y); return; }
-    if (page.view !== null) {
-      if (!page.mayPlayShown(page.frame().shown, x, y)) return;
-      if (!page.playOn()) return;
-    }
-    page.controller.play(x, y);
+    const editor = page.editor();
+    if (editor) editor.click(x, y);
+    else page.playAt(x, y);
   }
 
   const board = createBoardView($('board'), { onPlay });
@@ -28,7 +25,9 @@ export function createBoardPanel($, page, { setup }) {
     const m = moves[shown - 1];
     if (live && prefs.sound === 'on' && n > soundAt) playStoneSound();
     soundAt = n;
-    const cells = editing ? cellsOf([], st.size, setup.start()) : live ? st.cells : cellsOf(moves, st.size, st.start);
+    // While an editor has the board, its stones are drawn, and a click goes to it.
+    const edited = editing && page.editor().board();
+    const cells = editing ? cellsOf([], st.size, { stones: edited.stones }) : live ? st.cells : cellsOf(moves, st.size, st.start);
     const blackToMove = !editing && colourAt(shown, st.start) === BLACK && (live ? st.phase === 'you' : true);
     const fouls = st.rule === 'renju' && blackToMove && !(live && st.result) ? renjuFouls(cells, st.size) : [];
     // The overlay goes with the brain move on show; a finished game's is cleared.
@@ -41,11 +40,11 @@ export function createBoardPanel($, page, { setup }) {
       coords: prefs.coords === 'on',
       colour: prefs.board,
       cells,
-      stones: editing ? setup.start().stones : page.stonesOf(moves),
-      last: editing ? null : m ? { x: m.x, y: m.y } : null,
-      yourColour: editing ? setup.toolColour() : page.yourColour(shown),
+      stones: editing ? edited.stones : page.stonesOf(moves),
+      last: editing ? edited.last : m ? { x: m.x, y: m.y } : null,
+      yourColour: editing ? edited.colour : page.yourColour(shown),
       brainPlays: !editing && !st.brainOff,
-      canPlay: editing || (live ? page.yourTurn() : st.brainOff || !isBrainMove(shown, st.brainFirst)),
+      canPlay: editing ? edited.canPlay : live ? page.yourTurn() : st.brainOff || !isBrainMove(shown, st.brainFirst),
       thinking: !editing && live && st.phase === 'thinking',
       numbers: prefs.numbers === 'on',
       winLines: !editing && live && st.result && st.result.lines ? st.result.lines : [],

@@ -3,7 +3,7 @@
 // `state` after every `onChange`. `nameCell(x, y, size)` names a cell in the page's texts.
 // With a time control the person's clock (each person's, when two play) counts down, and
 // running out loses; the page calls `checkClock` as time passes, and every move checks it.
-import { SIZE, EMPTY_START, BLACK, WHITE, cellIndex, isBrainMove, onBoard, replay, resultAfter, colourAt, colourName, foulOf } from './game.js';
+import { SIZE, EMPTY_START, BLACK, WHITE, cellIndex, cellsOf, isBrainMove, onBoard, replay, resultAfter, colourAt, colourName, foulOf } from './game.js';
 import { startLine, greeting, brainRequest, readMoveReply, ruleLine } from './protocol.js';
 import { parseReport, parseProgress } from './report.js';
 import { createSession } from './session.js';
@@ -174,16 +174,21 @@ export function createController({ spawn, now, onChange = () => {}, nameCell = (
     changed();
   }
 
+  // Whether a cell forbidden to black under renju is refused there, saying why.
+  function refusedFoul(cells, x, y, colour) {
+    const foul = foulOf(cells, x, y, colour, st.size, st.rule);
+    if (foul) {
+      st.problem = { kind: 'foul', text: `Black may not play ${nameCell(x, y, st.size)} under renju: ${foul}.` };
+      changed();
+    }
+    return Boolean(foul);
+  }
+
   // A person's move; under renju a cell forbidden to black is refused with its reason.
   function play(x, y) {
     if (st.phase !== 'you' || brainToMove() || !onBoard(x, y, st.size) || st.cells[cellIndex(x, y, st.size)]) return false;
     if (checkClock()) return false;
-    const foul = foulOf(st.cells, x, y, colourToMove(), st.size, st.rule);
-    if (foul) {
-      st.problem = { kind: 'foul', text: `Black may not play ${nameCell(x, y, st.size)} under renju: ${foul}.` };
-      changed();
-      return false;
-    }
+    if (refusedFoul(st.cells, x, y, colourToMove())) return false;
     st.problem = null;
     place({ x, y, brain: false, ms: Math.round(turnElapsed()) });
     if (st.phase === 'you' && brainToMove()) askBrain();
@@ -214,14 +219,32 @@ export function createController({ spawn, now, onChange = () => {}, nameCell = (
     st.turnSince = now();
   }
 
-  // A new line from the position after the first `n` moves: the moves after it are
-  // dropped, and the brain is asked when it is its turn there.
-  function playOnFrom(n) {
-    if (!canPlayOn() || !Number.isInteger(n) || n < 0 || n >= st.moves.length) return false;
-    cutTo(n, 'a new line');
-    if (brainToMove()) askBrain();
+  // The live game becomes `moves`, another line from the same start, each move with what
+  // the page keeps on it (its time, the brain's report): the moves it shares with the game
+  // stay, a brain busy with the old line is replaced, and the brain is asked when it is its
+  // turn at the end. The line is one the rules allow, as the page's tree of lines holds it.
+  function follow(moves) {
+    if (!canPlayOn()) return false;
+    let k = 0;
+    while (k < Math.min(moves.length, st.moves.length) && moves[k].x === st.moves[k].x && moves[k].y === st.moves[k].y) k++;
+    if (k === moves.length && k === st.moves.length) return true;
+    cutTo(k, 'another line');
+    for (const m of moves.slice(k)) place({ ...m, brain: !st.brainOff && isBrainMove(st.moves.length, st.brainFirst) });
+    if (st.phase === 'you' && brainToMove()) askBrain();
     changed();
     return true;
+  }
+
+  // The person's move x,y in the position after the first `n` moves, a new line from there;
+  // refused, the game left as it is, where play would refuse it in that position.
+  function playFrom(n, x, y) {
+    if (n === st.moves.length) return play(x, y);
+    if (!canPlayOn() || !Number.isInteger(n) || n < 0 || n > st.moves.length) return false;
+    if (!st.brainOff && isBrainMove(n, st.brainFirst)) return false;
+    const cells = cellsOf(st.moves.slice(0, n), st.size, st.start);
+    if (!onBoard(x, y, st.size) || cells[cellIndex(x, y, st.size)] || refusedFoul(cells, x, y, colourAt(n, st.start))) return false;
+    cutTo(n, 'a new line');
+    return play(x, y);
   }
 
   // With a time control there are no takebacks: the clocks decide the game.
@@ -273,6 +296,6 @@ export function createController({ spawn, now, onChange = () => {}, nameCell = (
   session = createSession({ spawn, now, onEvent });
   st.session = session;
   greetBrain();
-  return { state: st, begin, play, undo, canUndo, playOnFrom, canPlayOn, retry, setTurnMs, brainToMove,
+  return { state: st, begin, play, playFrom, follow, undo, canUndo, canPlayOn, retry, setTurnMs, brainToMove,
     checkClock, pauseClock, turnElapsed };
 }

@@ -1,7 +1,8 @@
 // A classic script, run before the page's modules. Opened as a file, the page cannot start
 // its brain (browsers load neither modules nor workers from file://), so it says so and
-// how to serve it. Served, it registers the service worker that keeps the site for
-// offline play, and offers a reload when a newer build is ready. It also sets the theme.
+// how to serve it. Served, it starts the brain's worker, which loads while the modules do,
+// registers the service worker that keeps the site for offline play, and offers a reload
+// when a newer build is ready. It also sets the theme.
 (function () {
   // The theme: light, dark, or the system's (the default), as chosen on the page and kept.
   var media = window.matchMedia('(prefers-color-scheme: dark)');
@@ -40,6 +41,14 @@
     });
     return;
   }
+
+  // The brain loads beside the page's modules; main.js takes it, with what it has said.
+  try {
+    var early = { worker: new Worker('brain-worker.js'), lines: [], error: null };
+    early.worker.onmessage = function (e) { early.lines.push(e.data); };
+    early.worker.onerror = function (e) { e.preventDefault(); early.error = e.message || 'the brain could not be loaded'; };
+    window.quintetEarlyBrain = early;
+  } catch (e) { /* main.js starts one of its own */ }
 
   // Service workers need a secure context: https, or http on this machine.
   if (!('serviceWorker' in navigator)) return;

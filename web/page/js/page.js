@@ -1,5 +1,6 @@
-// What the page's panels share: the game's controller and brain, the hint's brain and the
-// analysis, the remembered choices, the review's cursor, and the one way to start a game.
+// What the page's panels share: the game's controller and brain, the game's lines and the
+// review's cursor on them, the hint's brain and the analysis, the remembered choices, and
+// the one way to start a game.
 // Each panel wires its own controls and draws itself in `render(frame)`; after any change
 // the page draws every panel, in the order added, on the next animation frame.
 import { createController } from './controller.js';
@@ -8,8 +9,10 @@ import { createAnalysis } from './analysis.js';
 import { cellsOf, isBrainMove, colourAt, colourName, brainColourOf, BLACK } from './game.js';
 import { cellName } from './notation.js';
 import { loadPref, PREF_KEYS } from './prefs.js';
-import { shownCount, stepView, playOnFrom } from './review.js';
+import { shownCount } from './review.js';
 import { shownName } from './names.js';
+import { createStudy } from './study.js';
+import { branches, lineMoves } from './variation-tree.js';
 
 // `spawn`: starts a brain worker; `storage`: the browser's, or null where it is refused.
 export function createPage({ spawn, storage, now }) {
@@ -28,12 +31,14 @@ export function createPage({ spawn, storage, now }) {
   const name = (x, y, size = page.st.size) => cellName(x, y, size, prefs.notation);
   const controller = createController({ spawn, now, onChange: changed, nameCell: name });
   const st = controller.state;
+  const study = createStudy(controller);
   const hint = createHint({ spawn, now, onChange: changed });
   const analysis = createAnalysis({ lend: hint.lend, giveBack: hint.giveBack, now, onChange: changed });
 
   function frame() {
     const n = st.moves.length;
-    return { n, shown: shownCount(page.view, n), live: page.view === null, editing: page.editing() };
+    const { view } = page;
+    return { n, shown: shownCount(view, n), live: view === null, editing: page.editing() };
   }
 
   function render() {
@@ -47,14 +52,16 @@ export function createPage({ spawn, storage, now }) {
 
   // Every start of a game goes through here: a new game for the running score, the live end.
   // Unless the start names its players or its time control, the ones chosen mid-game play;
-  // two people are named as typed in, unless the start names them.
-  function startGame({ brainFirst, brainOff, ...opts } = {}) {
-    page.view = null;
+  // two people are named as typed in, unless the start names them. `tree`: the game's lines,
+  // from a link or a file, the live game on its current line.
+  function startGame({ brainFirst, brainOff, tree = null, ...opts } = {}) {
+    if (tree) Object.assign(opts, { moves: lineMoves(tree), start: tree.start });
     const chosen = playersOf(page.next.players ?? players());
     const off = brainOff ?? chosen.brainOff;
     const names = off && page.names.some((n) => n) ? [...page.names] : null;
     controller.begin({ names, ...(page.next.clock !== undefined ? { clock: page.next.clock } : {}), ...opts,
       brainFirst: brainFirst ?? chosen.brainFirst, brainOff: off });
+    study.reset(tree);
     page.next.players = null;
     page.next.clock = undefined;
     if (st.brainOff && st.names && !st.theirs) page.names = [...st.names];
@@ -64,52 +71,35 @@ export function createPage({ spawn, storage, now }) {
   // Whether the person to move has run out of time: the game's end is then shown.
   function checkClock() {
     if (!controller.checkClock()) return;
-    page.view = null;
+    study.showMove(st.moves.length);
     changed();
   }
 
   // Whether the game on the board may give way to a new one: asked first when the person
-  // has moved in it, or when a set-up position would be lost.
+  // has moved in it, when a set-up position would be lost, or lines besides the one played.
   function mayDrop(question, keepsSetUp = false) {
-    const playing = st.phase !== 'over' && (st.moves.some((m) => !m.brain) || (st.start.stones.length > 0 && !keepsSetUp));
+    const playing = (st.phase !== 'over' && (st.moves.some((m) => !m.brain) || (st.start.stones.length > 0 && !keepsSetUp)))
+      || branches(study.tree());
     if (!playing || window.confirm(`${question} This game is dropped.`)) return true;
     changed();
     return false;
   }
 
-  // The review at move `n` (0: the start of the game; the last move: the live end).
-  function showMove(n) {
-    const total = st.moves.length;
-    if (!Number.isInteger(n) || n < 0 || n > total) return false;
-    page.view = n === total ? null : n;
-    changed();
-    return true;
-  }
-
-  function review(action) {
-    page.view = stepView(page.view, st.moves.length, action);
-    changed();
-  }
-
-  // Playing on from a position in the past drops the moves after it, once the person agrees.
-  function playOn() {
-    if (!controller.canPlayOn()) return false;
-    const shown = shownCount(page.view, st.moves.length);
-    const { dropped } = playOnFrom(st.moves, shown, st.brainFirst);
-    // A shown move whose side the brain plays: the brain is asked there.
-    if (dropped > 0 && !window.confirm(`Play on from move ${shown}? The ${dropped} move${dropped === 1 ? '' : 's'} after it will be dropped.`)) return false;
-    page.view = null;
-    if (dropped > 0) controller.playOnFrom(shown);
-    changed();
-    return true;
-  }
-
+  // Each change of the lines or the cursor on them is drawn on the next frame; each says
+  // whether it was made.
+  const drawing = (fn) => (...args) => { const done = fn(...args); changed(); return done; };
   const page = {
     storage, prefs, st, controller, hint, analysis,
-    view: null,                 // moves shown while stepping through the game; null: the live end
+    // The moves of the line shown while stepping through the game; null: the live end.
+    get view() { return study.view(); },
+    tree: () => study.tree(),
     next: { players: null, clock: undefined }, // chosen mid-game for the next new game
     names: ['', ''],            // the two people's names as typed in
-    editing: () => false,       // the set-up editor's, once it is added
+    // What may take the board over, the set-up editor and the swap: each `editing()`, and the
+    // board drawn and clicked, and the status said, through it meanwhile.
+    editors: [],
+    editor: () => page.editors.find((e) => e.editing()) ?? null,
+    editing: () => page.editors.some((e) => e.editing()),
     changed,
     add(panel) { panels.push(panel); return panel; },
     onStart(fn) { starts.push(fn); },
@@ -121,10 +111,17 @@ export function createPage({ spawn, storage, now }) {
     startGame,
     checkClock,
     mayDrop,
-    showMove,
-    review,
-    playOn,
-    undo() { page.view = null; controller.undo(); },
+    // The review at move `n` (0: the start of the game; the last move: the live end).
+    showMove: drawing(study.showMove),
+    review: drawing(study.step),
+    playOn: drawing(study.playOn),
+    undo: drawing(study.undo),
+    switchTo: drawing(study.switchTo),
+    promote: drawing(study.promote),
+    removeShown: drawing(study.remove),
+    playLine: drawing(study.playLine),
+    // A click on x,y: at the live end a move; in review one that starts a new line there.
+    playAt: drawing((x, y) => (page.view === null || page.mayPlayShown(frame().shown, x, y)) && study.playAt(x, y)),
     colourOf: (index) => colourName(colourAt(index, st.start)),
     brainColour: () => brainColourOf(st),
     // The colour a click plays: the side to move, in the position shown.

@@ -1,18 +1,20 @@
-// Game records: the Gomocup record (piskvork's .psq) and a plain move list.
-// A record is
+// Game records: the Gomocup record (piskvork's .psq), a plain move list, and, read through
+// sgf.js and move-notation.js, SGF and moves in the players' notation. A record is
 //   Piskvorky 20x20, 11:11, 0      (the board size in place of 20)
 //   x,y,ms                          one line a move, 1-based, with the time it took
 //   first player's name
 //   second player's name
 //   -1                              how the game ended, as piskvork writes it: 15 when
 //                                   the side to move ran out of time, 0 or -1 otherwise
-// A plain move list is the page's own coordinates, x,y from 0, one move a line.
+// A plain move list is the page's own coordinates, x,y from 0, one move a line, as the page
+// copies it; move-notation.js reads it back, as it reads any list of moves.
 import { BOARD_SIZES, onBoard, replay, colourAt } from './game.js';
 import { DEFAULT_RULE } from './rules.js';
+import { readSgf } from './sgf.js';
+import { readMoveText } from './move-notation.js';
 
 const HEADER = /^Piskvorky (\d+)x(\d+), \d+:\d+, \d+$/;
 const RECORD_MOVE = /^(-?\d+),(-?\d+),(\d+)$/;
-const PLAIN_MOVE = /^(-?\d+),(-?\d+)$/;
 const END = /^-?\d+$/;
 const TIMEOUT = '15';
 
@@ -26,13 +28,20 @@ export function writeRecord({ size, moves, names, timeout = false }) {
 
 export const writeMoveList = (moves) => moves.map((m) => `${m.x},${m.y}`).join('\n') + (moves.length ? '\n' : '');
 
-// Reads pasted or opened text, a record or a plain move list (played on `size`), into
-// { game: { size, moves: [{ x, y, ms? }], names, timeout } } or { error: 'line N: why' }.
-// The moves are judged under `rule`; `timeout` is the colour that ran out of time, or null.
-export function readGame(text, size, rule = DEFAULT_RULE) {
-  const lines = String(text).split(/\r\n|\r|\n/).map((t, i) => ({ no: i + 1, text: t.trim() })).filter((l) => l.text !== '');
+// Reads pasted or opened text: SGF (from its "("), a record (from its "Piskvorky"), or else
+// a list of moves, in the players' notation or x,y (played on `size`), into { game } or
+// { error: 'line N: why' }, the moves judged under `rule`. A record or a list gives
+// { size, moves: [{ x, y, ms? }], names, timeout }, `timeout` the colour that ran out of
+// time or null; SGF gives readSgf's { size, rule, tree, names, result } for the game
+// `index` of the file, with `games`, how many it holds.
+export function readGame(text, size, rule = DEFAULT_RULE, index = 0) {
+  const body = String(text).replace(/^\uFEFF/, '');
+  const lines = body.split(/\r\n|\r|\n/).map((t, i) => ({ no: i + 1, text: t.trim() })).filter((l) => l.text !== '');
   if (!lines.length) return { error: 'the record is empty' };
-  return lines[0].text.startsWith('Piskvorky') ? readRecord(lines, rule) : readMoveList(lines, size, rule);
+  if (lines[0].text.startsWith('(')) return readSgf(body, { rule, index });
+  if (lines[0].text.startsWith('Piskvorky')) return readRecord(lines, rule);
+  const list = readMoveText(body, { size, rule });
+  return list.error ? { error: list.error } : { game: { ...list.game, timeout: null } };
 }
 
 const at = (line, why) => ({ error: `line ${line.no}: ${why}` });
@@ -65,18 +74,6 @@ function readRecord(lines, rule) {
   // Out of time after a five is no loss on time: the five ended the game first.
   const timeout = rest.length && rest[2].text === TIMEOUT && !replay(moves, { size, rule }).result ? colourAt(moves.length) : null;
   return { game: { size, moves: moves.map(({ x, y, ms }) => ({ x, y, ms })), names, timeout } };
-}
-
-function readMoveList(lines, size, rule) {
-  const moves = [];
-  for (const l of lines) {
-    const m = PLAIN_MOVE.exec(l.text);
-    if (!m) return at(l, `"${l.text}" is not a move (x,y from 0), nor a record's first line`);
-    moves.push({ line: l, x: Number(m[1]), y: Number(m[2]), shown: `${m[1]},${m[2]}` });
-  }
-  const problem = checkMoves(moves, size, rule);
-  if (problem) return problem;
-  return { game: { size, moves: moves.map(({ x, y }) => ({ x, y })), names: ['', ''], timeout: null } };
 }
 
 // The first move that cannot be played: off the board, on a taken cell, after a five, or

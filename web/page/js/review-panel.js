@@ -2,7 +2,7 @@
 // End), play on from the move shown, and ask for a hint.
 import { movesText } from './words.js';
 
-export function createReviewPanel($, page, { setup, analysisBusy }) {
+export function createReviewPanel($, page, { analysisBusy }) {
   const { st, hint } = page;
 
   for (const [id, action] of [['review-first', 'first'], ['review-back', 'back'], ['review-forward', 'forward'], ['review-last', 'last']]) {
@@ -30,7 +30,7 @@ export function createReviewPanel($, page, { setup, analysisBusy }) {
     $('play-on').hidden = live || !page.controller.canPlayOn();
     // In review the hint, which is for the live position, makes way for Play on.
     $('hint').hidden = !live;
-    $('hint').disabled = !(live && page.yourTurn()) || hint.state.phase === 'thinking' || setup.editing() || analysisBusy();
+    $('hint').disabled = !(live && page.yourTurn()) || hint.state.phase === 'thinking' || page.editing() || analysisBusy();
     const h = hint.state;
     const name = (x, y) => page.name(x, y);
     const text = h.phase === 'thinking' ? `The brain is looking for ${st.brainOff ? 'a move' : 'your move'}…`

@@ -1,7 +1,5 @@
 // Stepping through a game without losing it. The view is how many of the game's moves
 // are shown, or null for the live end, which follows the game as it grows.
-import { isBrainMove } from './game.js';
-
 export const shownCount = (view, n) => (view === null ? n : Math.max(0, Math.min(view, n)));
 
 // The view after `action` ('first' | 'back' | 'forward' | 'last') on a game of `n` moves.
@@ -18,10 +16,4 @@ export function stepView(view, n, action) {
 export function brainMoveShown(moves, shown) {
   for (let i = shown - 1; i >= 0; i--) if (moves[i].brain) return { move: moves[i], index: i };
   return null;
-}
-
-// What playing on from the first `shown` moves means: how many moves of the old line it
-// drops, and whose turn it is there.
-export function playOnFrom(moves, shown, brainFirst) {
-  return { dropped: moves.length - shown, brainToMove: isBrainMove(shown, brainFirst) };
 }

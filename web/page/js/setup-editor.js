@@ -1,5 +1,6 @@
 // The set-up editor's panel: while it is open a click on the board places or removes a
-// stone; it says who is to move and which side the brain plays, and starts the game there.
+// stone, or a renju opening by name places its three; it says who is to move and which side
+// the brain plays, and starts the game there.
 import { BLACK, WHITE, brainColourOf, colourName, colourAt } from './game.js';
 import { editStones, sideToMove, playProblem } from './setup.js';
 
@@ -18,7 +19,6 @@ export function createSetupEditor($, page) {
     if (ask && page.yourTurn()) page.hint.ask(page.position());
   }
   page.onStart(close);
-  page.editing = () => stones !== null;
   const radio = (name) => document.querySelector(`input[name=${name}]:checked`).value;
   const first = () => (radio('setup-next') === 'black' ? BLACK : WHITE);
 
@@ -30,6 +30,7 @@ export function createSetupEditor($, page) {
     const brain = g.brainOff ? 'none' : colourName(brainColourOf(g));
     $(`setup-brain-${brain}`).checked = true;
     $('setup-problem').hidden = true;
+    $('setup-opening').value = '';
     $('setup-panel').hidden = false;
     $('setup-panel').scrollIntoView({ block: 'nearest' });
     page.controller.pauseClock(true);
@@ -51,24 +52,50 @@ export function createSetupEditor($, page) {
       brainFirst: brain !== 'none' && (brain === 'black') === (s.first === BLACK) }, ask);
   }
 
+  // The 26 renju openings, the direct and the indirect, as starts to edit from; loaded once
+  // the page has started, the brain answering sooner without them in the way.
+  let openings = null;
+  setTimeout(async () => {
+    openings = await import('./openings.js');
+    for (const kind of ['direct', 'indirect']) {
+      const group = document.createElement('optgroup');
+      group.label = `${kind === 'direct' ? 'Direct' : 'Indirect'} openings`;
+      group.append(...openings.OPENINGS.filter((o) => o.kind === kind).map((o) => new Option(o.label, o.id)));
+      $('setup-opening').appendChild(group);
+    }
+  });
+  $('setup-opening').addEventListener('change', (e) => {
+    const opening = openings?.openingById(e.target.value);
+    if (!opening) return;
+    const s = openings.openingStart(opening, game().size);
+    stones = s.stones;
+    $(s.first === BLACK ? 'setup-next-black' : 'setup-next-white').checked = true;
+    $('setup-problem').hidden = true;
+    changed();
+  });
+
   $('setup-play').addEventListener('click', () => start(false));
   $('setup-ask').addEventListener('click', () => start(true));
   $('setup-clear').addEventListener('click', () => { stones = []; changed(); });
   $('setup-cancel').addEventListener('click', () => { close(); changed(); });
 
-  return {
+  const editor = {
     open,
     close,
     editing: () => stones !== null,
-    start: () => ({ stones: stones || [], first: first() }),
-    toolColour: () => (radio('setup-tool') === 'white' ? 'white' : 'black'),
+    phase: 'setup',
+    says: () => `Setting up a position, ${colourName(first())} to move: no clock runs until you play from here.`,
+    board: () => ({ stones, last: null, colour: radio('setup-tool') === 'white' ? 'white' : 'black', canPlay: true }),
     click(x, y) {
       stones = editStones(stones, x, y, radio('setup-tool'));
       // The side to move follows the counts, until the person says otherwise.
       $(sideToMove(stones) === BLACK ? 'setup-next-black' : 'setup-next-white').checked = true;
       $('setup-problem').hidden = true;
+      $('setup-opening').value = '';
       changed();
     },
-    render() { $('setup-start').disabled = stones !== null; },
+    render() { $('setup-start').disabled = page.editing(); },
   };
+  page.editors.push(editor);
+  return editor;
 }

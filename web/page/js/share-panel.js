@@ -6,6 +6,7 @@ import { copyText } from './clipboard.js';
 import { boardPicture } from './board-picture.js';
 import { gameAbout } from './record-panel.js';
 import { download } from './download.js';
+import { branches } from './variation-tree.js';
 
 export function createSharePanel($, page) {
   let written = null;
@@ -28,15 +29,17 @@ export function createSharePanel($, page) {
     }
   });
   window.addEventListener('hashchange', () => {
-    if (location.hash !== written) page.startGame(decodeGame(location.hash));
+    if (location.hash !== written) page.startGame(decodeGame(location.hash, { name: page.name }));
   });
 
   return {
     render() {
-      const hash = encodeGame(page.st);
+      const tree = page.tree();
+      const hash = encodeGame({ ...page.st, tree });
       if (hash !== location.hash) history.replaceState(null, '', hash);
       written = location.hash;
       $('share-link').value = location.href;
+      $('share-says').hidden = !branches(tree);
     },
   };
 }

@@ -6,14 +6,14 @@ import { brainMoveNews } from './spoken.js';
 import { capital, movesText } from './words.js';
 import { timeLeft, spentBy, clockFace } from './time-control.js';
 
-export function createStatusPanel($, page, { setup }) {
+export function createStatusPanel($, page) {
   const { st } = page;
   const name = (x, y) => page.name(x, y);
 
   // The live region says where the brain played, for those who cannot see the board; in
   // review it names the move shown.
   function statusText(shown, editing) {
-    if (editing) return `Setting up a position, ${colourName(setup.start().first)} to move: no clock runs until you play from here.`;
+    if (editing) return page.editor().says();
     if (page.view !== null) {
       if (shown === 0) return `Start of the game, ${movesText(st.moves.length)}: ${page.colourOf(0)} to move.`;
       const m = st.moves[shown - 1];
@@ -91,7 +91,7 @@ export function createStatusPanel($, page, { setup }) {
     render(frame) {
       const { shown, editing } = frame;
       const status = $('status');
-      status.dataset.phase = editing ? 'setup' : page.view === null ? st.phase : 'review';
+      status.dataset.phase = editing ? page.editor().phase : page.view === null ? st.phase : 'review';
       status.classList.toggle('busy', st.phase === 'thinking' && !editing);
       const text = statusText(shown, editing);
       if ($('status-text').textContent !== text) $('status-text').textContent = text;
@@ -101,6 +101,8 @@ export function createStatusPanel($, page, { setup }) {
       notice.textContent = st.problem ? st.problem.text : '';
       notice.dataset.kind = st.problem ? st.problem.kind : '';
       $('retry').hidden = st.phase !== 'halted';
+      // The colours are not the players' yet while a swap opening decides them.
+      $('clocks').hidden = editing && page.editor().phase === 'swap';
       renderClocks(frame);
       $('brain-name').textContent = st.session.failed ? 'The brain is not running.'
         : st.brainName ? describeBrain(st.brainName) : (st.brainReady ? 'The brain is ready.' : 'Loading the brain…');

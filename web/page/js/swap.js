@@ -73,17 +73,23 @@ export const swapResult = (state) => (state.step === 'done'
 const ORDINAL = ['first', 'second', 'third', 'fourth', 'fifth'];
 
 // What the page says at each step, with the players named as `names` ([first's, second's]).
-export function promptOf(state, names = ['First player', 'Second player']) {
+// `against`: one person makes every step against it (the brain), which plays the colour left.
+export function promptOf(state, names = ['First player', 'Second player'], { against = null } = {}) {
   const turn = turnOf(state);
   const who = (player) => names[player === 'first' ? 0 : 1];
+  const rest = against ? `; ${against} plays the other colour` : '';
   if (turn.action === 'place') {
     return `${who(turn.actor)}: place the ${ORDINAL[state.stones.length]} stone (${colourName(turn.colour)}).`;
   }
   if (state.step === 'second-chooses') {
     return state.kind === 'swap2'
-      ? `${who('second')}: play black, play white, or place two more stones (white, then black) and let ${who('first')} choose.`
-      : `${who('second')}: play black or play white.`;
+      ? `${who('second')}: play black, play white, or place two more stones (white, then black) and ${against ? 'choose then' : `let ${who('first')} choose`}${rest}.`
+      : `${who('second')}: play black or play white${rest}.`;
   }
-  if (state.step === 'first-chooses') return `${who('first')}: play black or play white.`;
+  if (state.step === 'first-chooses') return `${who('first')}: play black or play white${rest}.`;
+  if (against) {
+    const [mine, left] = state.black === state.chooser ? ['Black', 'white'] : ['White', 'black'];
+    return `${mine}: ${who(state.chooser)}; ${left}: ${against}. White to move.`;
+  }
   return `${who(state.black)} plays black, ${who(other(state.black))} white: white to move.`;
 }

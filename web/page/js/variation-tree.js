@@ -12,6 +12,7 @@ import { shownCount, stepView } from './review.js';
 export const ROOT = 0;
 
 const bare = (id, parent, move) => ({ id, parent, move, children: [] });
+const sameCell = (a, b) => a.x === b.x && a.y === b.y;
 
 export const createTree = (start = EMPTY_START) =>
   ({ start, nodes: { [ROOT]: bare(ROOT, null, null) }, current: ROOT, end: ROOT, next: 1 });
@@ -24,7 +25,7 @@ export function buildTree(start = EMPTY_START) {
   return {
     add(parent, move) {
       const p = tree.nodes[parent];
-      const same = p.children.find((c) => tree.nodes[c].move.x === move.x && tree.nodes[c].move.y === move.y);
+      const same = p.children.find((c) => sameCell(tree.nodes[c].move, move));
       if (same !== undefined) return same;
       const id = tree.next++;
       tree.nodes[id] = bare(id, parent, move);
@@ -39,11 +40,7 @@ export function buildTree(start = EMPTY_START) {
 }
 
 // One line, the main line, from `moves`; the cursor at its end.
-export function treeFromMoves(moves, start = EMPTY_START) {
-  const b = buildTree(start);
-  moves.reduce((parent, m) => b.add(parent, m), ROOT);
-  return b.done();
-}
+export const treeFromMoves = (moves, start = EMPTY_START) => treeFromLines([moves], start);
 
 // The node ids from the first move to `id` (the root left out).
 export function pathTo(tree, id) {
@@ -101,22 +98,50 @@ function addChild(tree, parent, move) {
 // leaves the tree as it is.
 export function play(tree, move) {
   const here = tree.nodes[tree.current];
-  const same = here.children.find((c) => tree.nodes[c].move.x === move.x && tree.nodes[c].move.y === move.y);
+  const same = here.children.find((c) => sameCell(tree.nodes[c].move, move));
   if (same !== undefined) return goTo(setMoveData(tree, same, { ...move, ...tree.nodes[same].move }), same);
-  const taken = [...tree.start.stones, ...movesTo(tree)].some((s) => s.x === move.x && s.y === move.y);
+  const taken = [...tree.start.stones, ...movesTo(tree)].some((s) => sameCell(s, move));
   return taken ? tree : addChild(tree, tree.current, move);
 }
 
-// The line of `moves` from the start, each played in turn (see play): how the page's game
-// as the controller holds it is kept in the tree. Moves already there keep their branches.
+// The tree after the live game, the moves the page's controller holds, became `moves`: the
+// line through them, each gone into where the tree has it (taking what the live move holds,
+// its time or the brain's report) and added where it has not; the line ends at the last of
+// them, the moves the tree holds after it kept. The cursor stays on a move of the line short
+// of its old end; at that end, or off the line, it goes to the new end.
 export function followMoves(tree, moves) {
-  let t = goTo(tree, ROOT);
-  for (const m of moves) {
-    const next = play(t, m);
-    if (next === t) break;
-    t = next;
+  const line = lineIds(tree);
+  let k = 0;
+  while (k < line.length && k < moves.length && sameCell(tree.nodes[line[k]].move, moves[k])) k++;
+  if (k === line.length && k === moves.length) return tree;
+  const nodes = { ...tree.nodes };
+  let { next } = tree;
+  let id = k ? line[k - 1] : ROOT;
+  for (const m of moves.slice(k)) {
+    const p = nodes[id];
+    const same = p.children.find((c) => sameCell(nodes[c].move, m));
+    if (same !== undefined) nodes[same] = { ...nodes[same], move: { ...nodes[same].move, ...m } };
+    else {
+      nodes[next] = bare(next, id, { ...m });
+      nodes[id] = { ...p, children: [...p.children, next] };
+    }
+    id = same ?? next++;
   }
-  return t;
+  const stays = tree.current !== tree.end && (tree.current === ROOT || line.slice(0, Math.min(k, moves.length)).includes(tree.current));
+  return { ...tree, nodes, next, current: stays ? tree.current : id, end: id };
+}
+
+// The line ends at `id`, the cursor on it: the live game goes on from there, the moves
+// after it kept.
+export const endAt = (tree, id) => (tree.nodes[id] ? { ...tree, current: id, end: id } : tree);
+
+// The live game taken back to the first `n` moves of its line (an undo): the line ends at
+// move n, and each move taken back leaves the tree unless it holds moves after it.
+export function takeBack(tree, n) {
+  const line = lineIds(tree);
+  let t = tree;
+  for (let i = line.length - 1; i >= n && !t.nodes[line[i]].children.length; i--) t = deleteFrom(t, line[i]);
+  return endAt(t, n > 0 ? line[n - 1] : ROOT);
 }
 
 // Adds `data` to the move of `id` (its cell stays).
@@ -174,6 +199,44 @@ export function lineView(tree) {
     main = main && siblings[0] === id;
     return { id, number: i + 1, move: n.move, main, alternatives: siblings.filter((s) => s !== id) };
   });
+}
+
+// Whether the tree holds more than the current line: a side line, or moves after its end.
+export const branches = (tree) => tree.nodes[tree.end].children.length > 0
+  || Object.values(tree.nodes).some((n) => n.children.length > 1);
+
+// Every line of the tree, from the start to a move with none after it, in the order a walk
+// by first children meets them, the main line first: each line as the number of moves it
+// shares with the line before it, `from`, and its `moves` after them. `line`: where the
+// current line is among them, `index`, and, when the live game stops short of its end,
+// `at`, the moves it holds; null on the main line to its end.
+export function linesOf(tree) {
+  const leaves = [];
+  for (const stack = [ROOT]; stack.length;) {
+    const id = stack.pop();
+    const { children } = tree.nodes[id];
+    if (!children.length && id !== ROOT) leaves.push(id);
+    stack.push(...[...children].reverse());
+  }
+  let before = [];
+  const lines = leaves.map((leaf) => {
+    const path = pathTo(tree, leaf);
+    let from = 0;
+    while (from < before.length && before[from] === path[from]) from++;
+    before = path;
+    return { from, moves: path.slice(from).map((n) => tree.nodes[n].move) };
+  });
+  const index = Math.max(0, leaves.indexOf(leafBelow(tree, tree.end)));
+  const at = tree.nodes[tree.end].children.length ? depthOf(tree, tree.end) : undefined;
+  return { lines, line: index === 0 && at === undefined ? null : { index, ...(at !== undefined ? { at } : {}) } };
+}
+
+// A tree of `lines` from `start`, each the whole of its moves, the main line first; the
+// cursor at the main line's end.
+export function treeFromLines(lines, start = EMPTY_START) {
+  const b = buildTree(start);
+  for (const moves of lines) moves.reduce((parent, m) => b.add(parent, m), ROOT);
+  return b.done();
 }
 
 // The first move of the tree a game under `rule` on a `size` board cannot have, depth first

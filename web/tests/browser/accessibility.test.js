@@ -1,19 +1,25 @@
 // What every player can read and reach, in headless Chromium against the real wasm brain:
-// axe-core finds no violation on the desktop, phone, dark, renju and review views; the
+// axe-core finds no violation on the desktop, phone, dark, renju and review views, on a
+// game with variations in its move list, in the middle of a swap2 opening, in the set-up
+// editor with a renju opening and with an SGF file of two games open; the
 // chart's move numbers, the board's edge names and the review's buttons fit a phone; the
 // hint's ring stands out on the board in both themes.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { createRequire } from 'node:module';
 import { startBrowser, click, stonesShownAre, drawn, SHOTS, DESKTOP, PHONE } from './chromium.js';
 
 // axe-core is a dev dependency of the tests, injected into the page; the site never ships it.
 const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+const here = path.dirname(fileURLToPath(import.meta.url));
 const ON_ITS_SIDE = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 // 15 x 15: white lets black's three become an open four (move 6); black, with five at
 // 11,7 on the board, plays 1,13 (9). Its analysis marks both.
 const MISSED = '7,7;0,0;8,7;0,2;9,7;0,4;10,7;6,7;1,13;11,7;12,12';
+// A game of three lines, the one played a side line: others at moves 2 and 4.
+const VARIED = '7,7;8,8;9,9;6,6;10,10&lines=2:5,5;4,4/1:8,6&line=1';
 
 let chrome;
 before(async () => { chrome = await startBrowser(); });
@@ -50,6 +56,38 @@ const VIEWS = [
     const p = await studied(DESKTOP, 'light');
     await p.evaluate(() => window.quintet.showMove(9));
     await stonesShownAre(p, 9);
+    return p;
+  }],
+  ...[['variations', DESKTOP, 'light'], ['variations, dark phone', PHONE, 'dark']].map(([name, viewport, scheme]) => [name, async () => {
+    const p = await chrome.newPage(viewport);
+    await p.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+    await chrome.open(p, `#brain=off&size=15&moves=${VARIED}`);
+    await p.evaluate(() => window.quintet.showMove(3));
+    await p.waitForFunction(() => document.querySelectorAll('#moves .alt').length === 2 && !document.getElementById('line-actions').hidden);
+    return p;
+  }]),
+  ['mid-swap2, phone', async () => {
+    const p = await chrome.newPage(PHONE);
+    await chrome.open(p, '#brain=off&size=15');
+    await p.click('#setup-start');
+    await p.click('#swap2-start');
+    for (const [x, y] of [[7, 7], [8, 6], [6, 6]]) { await click(p, x, y); await drawn(p); }
+    await p.waitForFunction(() => !document.getElementById('swap-add').hidden);
+    return p;
+  }],
+  ['set-up from a renju opening', async () => {
+    const p = await chrome.newPage(DESKTOP);
+    await chrome.open(p, '#brain=off&size=15&rule=renju');
+    await p.click('#setup-start');
+    await p.select('#setup-opening', 'D1');
+    await p.waitForFunction(() => document.querySelectorAll('.stones circle').length === 3);
+    return p;
+  }],
+  ['an SGF file of two games', async () => {
+    const p = await chrome.newPage(DESKTOP);
+    await chrome.open(p, '#first=you');
+    await (await p.$('#import-file')).uploadFile(path.join(here, '../page/sgf-fixtures/cgc-standard-two-games.sgf'));
+    await p.waitForFunction(() => !document.getElementById('record-games').hidden && !document.getElementById('record-result').hidden);
     return p;
   }],
   ['renju', async () => {

@@ -50,6 +50,13 @@ export async function startBrowser(site = SITE) {
     },
     // A fresh load with a game in the address (a new query, so never a mere hash change).
     open: (p, hash = '') => p.goto(`${server.url}?load=${++loads}${hash}`, { waitUntil: 'domcontentloaded' }),
+    // A new page at `viewport` on the game of `hash`, its brain loaded.
+    async loaded(viewport, hash) {
+      const p = await this.newPage(viewport);
+      await this.open(p, hash);
+      await brainLoaded(p);
+      return p;
+    },
     // The bytes of the file `name` that a click on `selector` saves.
     async saved(p, selector, name) {
       const file = path.join(downloads, name);
@@ -78,6 +85,8 @@ export const statusText = (p) => p.$eval('#status-text', (e) => e.textContent);
 export const stones = (p) => p.$$eval('.stones circle', (cs) => cs.map((c) => `${c.dataset.x},${c.dataset.y}`));
 // An element's text, '' while it is hidden.
 export const shownText = (p, sel) => p.$eval(sel, (e) => (e.hidden ? '' : e.textContent));
+// Waits for the brain to have loaded and said its name.
+export const brainLoaded = (p) => p.waitForFunction(() => document.getElementById('brain-name').textContent.includes('quintet'), { timeout: 30000 });
 // Waits for the board to show n stones.
 export const stonesShownAre = (p, n) => p.waitForFunction((k) => document.querySelectorAll('.stones circle').length === k, {}, n);
 export const movesListed = (p) => p.$$eval('#moves li', (ls) => ls.map((l) => `${l.dataset.x},${l.dataset.y},${l.dataset.by}`));

@@ -1,5 +1,5 @@
 // The page's second round in headless Chromium against the real wasm brain: a whole game
-// on 15 x 15, a review through it and a branch from its middle; a hint; a record saved
+// on 15 x 15, a review through it and a new line from its middle; a hint; a record saved
 // and opened again, and a bad one refused; the two rule sets playing differently; the
 // running score and the rematch.
 import { test, before, after } from 'node:test';
@@ -63,7 +63,7 @@ async function playAndWait(cell) {
   }, { timeout: 20000 }, n);
 }
 
-test('a whole game on 15 x 15, a review through it, and a branch from its middle', async () => {
+test('a whole game on 15 x 15, a review through it, and a new line from its middle, the game kept beside it', async () => {
   // The size chosen mid-game asks before it drops the game.
   await open('#first=you');
   await playAndWait([3, 3]);
@@ -110,27 +110,32 @@ test('a whole game on 15 x 15, a review through it, and a branch from its middle
   assert.deepEqual(await movesListed(page), whole, 'stepping through loses nothing');
   assert.equal(await page.evaluate(() => location.hash), hash);
 
-  // Playing on from move 4: refused once, then taken.
-  const cell = personCell(await stones(page), 15).join(',');
-  answer = false;
+  // A click on the line's next move steps to it; another move starts a new line there, the
+  // game's own kept beside it.
+  const next = whole[4].split(',').slice(0, 2).map(Number);
+  await click(page, ...next);
+  await stonesShown(5);
+  await page.click('#review-back');
+  await stonesShown(4);
+  const cell = personCell([...await stones(page), next.join(',')], 15).join(',');
   dialogs = [];
-  await click(page, ...cell.split(',').map(Number));
-  assert.match(dialogs[0], /Play on from move 4\? The \d+ moves after it will be dropped/);
-  assert.deepEqual(await movesListed(page), whole);
-  answer = true;
   const from = (await exchange(page)).length;
   await click(page, ...cell.split(',').map(Number));
   await listedCount(page, 6);
+  assert.deepEqual(dialogs, [], 'nothing to agree to: no move is lost');
   assert.deepEqual((await movesListed(page)).slice(0, 5), [...whole.slice(0, 4), `${cell},you`]);
   const sent = await sentSince(page, from);
   assert.deepEqual(sent, ['START 15', 'BOARD', ...whole.slice(0, 4).map((m) => m.replace(/,you$/, ',2').replace(/,brain$/, ',1')), `${cell},2`, 'DONE']);
   assert.equal(await text('#review-at'), 'Move 6 of 6');
+  const [ox, oy] = whole[4].split(',').map(Number);
+  assert.deepEqual(await page.$$eval('#moves li:nth-child(5) .alt', (bs) => bs.map((b) => b.textContent)), [`${'abcdefghijklmno'[ox]}${15 - oy}`]);
   assertRepliesSound(await exchange(page), { timed: false });
-  // The size survives a reload, with the new line.
+  // The size survives a reload, with the new line and the game's own beside it.
   const line = await movesListed(page);
   await page.reload({ waitUntil: 'domcontentloaded' });
   await page.waitForFunction(() => document.querySelectorAll('#moves li').length === 6);
   assert.deepEqual(await movesListed(page), line);
+  assert.equal(await page.$$eval('#moves .alt', (bs) => bs.length), 1);
   assert.equal(await page.$$eval('.hits rect', (r) => r.length), 225);
   assert.equal(await page.$eval('#board-size', (s) => s.value), '15');
 });
@@ -182,7 +187,7 @@ test('a record saved and opened again gives the same game; a bad one leaves the 
   const bad = [
     ['Piskvorky 20x20, 11:11, 0\n10,10,0\n11,11,0\n10,10,0\nYou\nquintet\n-1\n', /line 4: the cell 10,10 is played twice/],
     ['Piskvorky 12x12, 11:11, 0\n1,1,0\n', /line 1: unknown board size 12x12/],
-    ['9,9\nnot a move\n', /line 2: "not a move" is not a move/],
+    ['9,9\nnot a move\n', /line 2: "not" is not a move \(such as h8, or 7,7 from 0\)/],
   ];
   for (const [pasted, why] of bad) {
     await page.$eval('#import-text', (t, v) => { t.value = v; }, pasted);

@@ -2,6 +2,7 @@ import './load-rules.js';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readGame, writeRecord, writeMoveList, brainFirstByNames } from '../../page/js/record.js';
+import { mainMoves } from '../../page/js/variation-tree.js';
 
 const rec = (...lines) => lines.join('\n');
 const HEAD = 'Piskvorky 20x20, 11:11, 0';
@@ -22,8 +23,14 @@ test('good records and move lists', () => {
       { size: 20, moves: FIVE.map((l) => l.split(',').map(Number)).map(([x, y, ms]) => ({ x: x - 1, y: y - 1, ms })), names: ['You', 'quintet'] }],
     ['a plain move list on the page\'s board', '9,9\n10,10\n\n0,14\n', 15,
       { size: 15, moves: [{ x: 9, y: 9 }, { x: 10, y: 10 }, { x: 0, y: 14 }], names: ['', ''] }],
+    ['moves in the players\' notation', '1. j10 k9 2. a1', 15, { size: 15, moves: [{ x: 9, y: 5 }, { x: 10, y: 6 }, { x: 0, y: 14 }], names: ['', ''] }],
+    ['a record after a byte order mark', `\uFEFF${rec('Piskvorky 15x15, 11:11, 0', '15,15,3')}`, 20, { size: 15, moves: [{ x: 14, y: 14, ms: 3 }], names: ['', ''] }],
   ];
   for (const [name, text, size, want] of cases) assert.deepEqual(readGame(text, size), { game: { timeout: null, ...want } }, name);
+  // SGF is read for the game asked for, under its own rule and size.
+  const sgf = readGame('(;GM[4]SZ[19]RU[4];B[jj])(;GM[4]SZ[15];B[hh];W[ii])', 20, 'freestyle', 1);
+  assert.deepEqual([sgf.games, sgf.game.size, sgf.game.rule, mainMoves(sgf.game.tree)], [2, 15, 'freestyle', [{ x: 7, y: 7 }, { x: 8, y: 8 }]]);
+  assert.equal(readGame('(;GM[4]SZ[19]RU[4];B[jj])', 20).game.rule, 'renju');
 });
 
 test('bad records are named with their line and reason', () => {
@@ -42,9 +49,11 @@ test('bad records are named with their line and reason', () => {
     ['one name only', rec(HEAD, '10,10,0', 'You'), 'line 3: the record ends before its two names and -1'],
     ['no -1 after the names', rec(HEAD, '10,10,0', 'You', 'quintet', 'more'), 'line 5: "more" where a number (-1) should end the record'],
     ['lines after the end', rec(HEAD, '10,10,0', ...NAMES, 'junk'), 'line 6: "junk" after the end of the record'],
-    ['junk in a move list', '9,9\n9 9\n', 'line 2: "9 9" is not a move (x,y from 0), nor a record\'s first line'],
-    ['a move list off the board', '9,9\n20,0\n', 'line 2: the stone 20,0 is off the 20 x 20 board'],
-    ['a move list with a cell twice', '9,9\n8,8\n9,9\n', 'line 3: the cell 9,9 is played twice'],
+    ['junk in a move list', '9,9\n9 9\n', 'line 2: "9" is not a move (such as h8, or 7,7 from 0)'],
+    ['a move list off the board', '9,9\n20,0\n', 'line 2: "20,0" is off the 20 x 20 board'],
+    ['a move list with a cell twice', '9,9\n8,8\n9,9\n', 'line 3: "9,9" (move 3) is on a taken cell'],
+    ['a list in the players\' notation with a cell twice', 'h8 i9\nh8', 'line 2: "h8" (move 3) is on a taken cell'],
+    ['an SGF file', '(;GM[4]SZ[15];B[hh]\n;W[hh])', 'line 2: W[hh] is on a taken cell'],
   ];
   for (const [name, text, want] of cases) assert.deepEqual(readGame(text, 20), { error: want }, name);
 });

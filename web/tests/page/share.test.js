@@ -4,11 +4,13 @@ import assert from 'node:assert/strict';
 import { encodeGame, decodeGame } from '../../page/js/share.js';
 import { EMPTY_START, BLACK, WHITE } from '../../page/js/game.js';
 import { readyGame } from './fake-brain.js';
+import { ROOT, treeFromMoves, followMoves, endAt, goTo, promote, lineMoves, mainMoves, viewOf } from '../../page/js/variation-tree.js';
+import { shape as treeShape } from './tree-shape.js';
 
 const m = (...pairs) => pairs.map(([x, y]) => ({ x, y }));
 
 const base = { brainFirst: false, brainOff: false, turnMs: 5000, size: 20, rule: 'freestyle', start: EMPTY_START, moves: [],
-  names: null, clock: null, timeout: null };
+  names: null, clock: null, timeout: null, tree: null };
 
 test('a game survives the address', () => {
   const games = [
@@ -137,4 +139,53 @@ test('a restored finished game knows who won', () => {
   c.begin(decodeGame('#first=brain&moves=0,0;9,9;1,0;9,10;2,0;9,11;3,0;9,12;4,0'));
   assert.equal(st.result.by, 'brain');
   assert.equal(st.result.lines[0].length, 5);
+});
+
+test('the game\'s lines survive the address: the main line, the others, the line played', () => {
+  const xy = (mv) => `${mv.x},${mv.y}`;
+  const shape = (tree) => treeShape(tree, xy);
+  const line = (tree) => `${lineMoves(tree).map(xy).join(' ')} | ${viewOf(tree)}`;
+  // 1,1 2,2 3,3 4,4 on the main line; 5,5 6,6 from move 2, and 7,7 in place of 6,6.
+  let t = treeFromMoves(m([1, 1], [2, 2], [3, 3], [4, 4]));
+  t = followMoves(endAt(t, t.nodes[ROOT].children[0]), m([1, 1], [5, 5], [6, 6]));
+  t = followMoves(endAt(t, t.nodes[t.nodes[t.nodes[ROOT].children[0]].children[1]].id), m([1, 1], [5, 5], [7, 7]));
+  const cases = [
+    // [tree, link, line played | view]
+    [t, '#first=you&time=5000&brain=off&moves=1,1;2,2;3,3;4,4&lines=1:5,5;6,6/2:7,7&line=2', '1,1 5,5 7,7 | null'],
+    [goTo(t, t.nodes[ROOT].children[0]), '#first=you&time=5000&brain=off&moves=1,1;2,2;3,3;4,4&lines=1:5,5;6,6/2:7,7&line=2', '1,1 5,5 7,7 | null'],
+    [promote(t, t.end, { toMain: true }), '#first=you&time=5000&brain=off&moves=1,1;5,5;7,7&lines=2:6,6/1:2,2;3,3;4,4', '1,1 5,5 7,7 | null'],
+    [endAt(t, t.nodes[ROOT].children[0]), '#first=you&time=5000&brain=off&moves=1,1;2,2;3,3;4,4&lines=1:5,5;6,6/2:7,7&line=0:1', '1,1 | null'],
+  ];
+  for (const [tree, link, played] of cases) {
+    const game = { ...base, brainOff: true, moves: lineMoves(tree), tree };
+    assert.equal(encodeGame(game), link);
+    const back = decodeGame(link);
+    assert.equal(back.error, null, link);
+    assert.equal(shape(back.tree), shape(tree), link);
+    assert.equal(line(back.tree), played, link);
+    assert.deepEqual(back.moves, mainMoves(tree).map(({ x, y }) => ({ x, y })), link);
+  }
+  assert.equal(encodeGame({ ...base, moves: m([1, 1]), tree: treeFromMoves(m([1, 1])) }), '#first=you&time=5000&moves=1,1', 'one line: no more');
+});
+
+test('other lines a link cannot keep are named, the rest played', () => {
+  const main = '#brain=off&size=15&moves=7,7;8,8;9,9';
+  const lines = (tree) => (tree ? treeShape(tree, (mv) => `${mv.x},${mv.y}`) : null);
+  const cases = [
+    [`${main}&lines=1:7,7`, '7,7 8,8 9,9', '7,7 8,8 9,9', 'line 1 is left out: its move 2 (h8) is on a taken cell'],
+    [`${main}&lines=1:1,1/1:2,2;x`, '7,7 (8,8 9,9) (1,1)', '7,7 8,8 9,9',
+      'line 2 "1:2,2;x" is not a count of moves and the moves after them: it and the lines after it are left out'],
+    [`${main}&lines=9:1,1`, '7,7 8,8 9,9', '7,7 8,8 9,9', 'line 1 "9:1,1" is not a count of moves and the moves after them: it and the lines after it are left out'],
+    [`${main}&lines=1:1,1&line=5`, '7,7 (8,8 9,9) (1,1)', '7,7 8,8 9,9', 'there is no line "5" to play: the main line is played'],
+    [`${main}&lines=1:1,1&line=1:4`, '7,7 (8,8 9,9) (1,1)', '7,7 8,8 9,9', 'there is no line "1:4" to play: the main line is played'],
+    [`#brain=off&size=15&moves=7,7;7,7&lines=1:1,1&line=1`, '7,7 1,1', '7,7 1,1', 'the main line is cut short: its move 2 (h8) is on a taken cell'],
+    [`${main}&clock=300+5&lines=1:1,1`, null, null, 'the other lines are left out: a game on a clock has one line'],
+  ];
+  const name = (x, y, size) => `${'abcdefghijklmno'[x]}${size - y}`;
+  for (const [hash, tree, played, error] of cases) {
+    const game = decodeGame(hash, { name });
+    assert.equal(lines(game.tree), tree, hash);
+    assert.equal(game.tree && lineMoves(game.tree).map((mv) => `${mv.x},${mv.y}`).join(' '), played, hash);
+    assert.equal(game.error, error, hash);
+  }
 });

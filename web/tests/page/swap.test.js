@@ -7,15 +7,15 @@ import { readCell } from '../../page/js/notation.js';
 
 // Runs `steps` ('h8' places a stone, 'black' / 'white' / 'add' chooses, 'back' takes back)
 // and says each prompt on the way, then the result.
-function run(kind, steps, names) {
+function run(kind, steps, names, opts) {
   let s = startSwap(kind, 15);
-  const said = [promptOf(s, names)];
+  const said = [promptOf(s, names, opts)];
   for (const st of steps) {
     const cell = readCell(st, 15);
     const r = st === 'back' ? takeBack(s) : cell ? placeStone(s, cell.x, cell.y) : choose(s, st);
     if (r.error) return { said, error: `${st}: ${r.error}` };
     s = r.state;
-    said.push(promptOf(s, names));
+    said.push(promptOf(s, names, opts));
   }
   return { said, state: s, result: swapResult(s) };
 }
@@ -48,6 +48,14 @@ test('swap2, every way through', () => {
     'Ben: place the fifth stone (black).',
     'Ann: play black or play white.',
     'Ben plays black, Ann white: white to move.',
+  ]);
+  // One person against the brain makes every step; the brain plays the colour left.
+  assert.deepEqual(run('swap2', [...three, 'add', 'j10', 'g7', 'white'], ['You', 'You'], { against: 'the brain' }).said.slice(3), [
+    'You: play black, play white, or place two more stones (white, then black) and choose then; the brain plays the other colour.',
+    'You: place the fourth stone (white).',
+    'You: place the fifth stone (black).',
+    'You: play black or play white; the brain plays the other colour.',
+    'White: You; black: the brain. White to move.',
   ]);
 });
 

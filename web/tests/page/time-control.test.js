@@ -55,7 +55,8 @@ test('two people at 1 min + 1 s: each clock counts its side\'s moves, and runnin
   // No takebacks while the clocks decide.
   assert.equal(c.canUndo(), false);
   assert.equal(c.undo(), false);
-  assert.equal(c.playOnFrom(1), false);
+  assert.equal(c.follow(st.moves.slice(0, 1)), false);
+  assert.equal(c.playFrom(1, 3, 3), false);
   // Black has 51 s: not out at 50.999 s, out at 51 s.
   f.clock += 50999;
   assert.equal(c.checkClock(), false);

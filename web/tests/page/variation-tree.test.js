@@ -2,12 +2,11 @@ import './load-rules.js';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  ROOT, createTree, treeFromMoves, play, goTo, step, promote, deleteFrom, followMoves, setMoveData,
-  lineMoves, mainMoves, viewOf, lineView, isMain, judgeTree,
+  ROOT, createTree, treeFromMoves, treeFromLines, play, goTo, step, promote, deleteFrom, followMoves, setMoveData,
+  endAt, takeBack, lineMoves, mainMoves, viewOf, lineView, isMain, judgeTree, linesOf, branches,
 } from '../../page/js/variation-tree.js';
-import { encodeGame, decodeGame } from '../../page/js/share.js';
 import { cellName, readCell } from '../../page/js/notation.js';
-import { EMPTY_START, BLACK, WHITE } from '../../page/js/game.js';
+import { BLACK, WHITE } from '../../page/js/game.js';
 import { shape as treeShape } from './tree-shape.js';
 
 // Cells are named on 15 x 15, h8 the centre.
@@ -125,37 +124,84 @@ test('walking and switching the current line', () => {
   assert.equal(isMain(t, idOf(t, 'h8 i9 j8')), false);
 });
 
-test('the game as the controller holds it, kept in the tree', () => {
-  const moves = (list) => list.split(' ').map(cell);
-  let t = followMoves(createTree(), moves('h8 i9 j10 k11'));
-  // Undone moves stay as the line's continuation; a different move there branches.
-  t = followMoves(t, moves('h8 i9'));
-  assert.equal(viewOf(t), 2);
-  assert.equal(names(lineMoves(t)), 'h8 i9 j10 k11');
-  t = followMoves(t, moves('h8 i9 g7'));
-  assert.equal(shape(t), 'h8 i9 (j10 k11) (g7)');
-  assert.equal(viewOf(t), null);
-  // A brain move's report goes onto its node; the cell stays.
-  t = setMoveData(t, t.current, { brain: true, ms: 12, x: 0 });
-  assert.deepEqual(t.nodes[t.current].move, { ...cell('g7'), brain: true, ms: 12 });
-  // Played again, a known move keeps what it holds and gains what it lacks.
-  t = followMoves(t, [cell('h8'), cell('i9'), { ...cell('g7'), ms: 99, report: 'r' }]);
-  assert.deepEqual(t.nodes[t.current].move, { ...cell('g7'), brain: true, ms: 12, report: 'r' });
+test('the live game as the controller holds it, kept in the tree', () => {
+  const moves = (list) => (list ? list.split(' ').map(cell) : []);
+  const line = (t) => `${names(lineMoves(t))} | ${at(t, t.current)}`;
+  const base = followMoves(createTree(), moves('h8 i9 j10 k11'));
+  assert.equal(line(base), 'h8 i9 j10 k11 | k11');
+  const cases = [
+    // [the tree, the live game now, tree after, line | cursor]
+    // A game that grows: the cursor follows its end, or stays where the review left it.
+    [base, 'h8 i9 j10 k11 l12', 'h8 i9 j10 k11 l12', 'h8 i9 j10 k11 l12 | l12'],
+    [goTo(base, idOf(base, 'h8 i9')), 'h8 i9 j10 k11 l12', 'h8 i9 j10 k11 l12', 'h8 i9 j10 k11 l12 | i9'],
+    // Taken back, the moves stay after the line's end; a different move there branches.
+    [base, 'h8 i9', 'h8 i9 j10 k11', 'h8 i9 | i9'],
+    [endAt(base, idOf(base, 'h8 i9')), 'h8 i9 g7', 'h8 i9 (j10 k11) (g7)', 'h8 i9 g7 | g7'],
+    // Another line as the controller follows it, or the brain's move that the tree has.
+    [fixture(), 'h8 i9 j10 k11', 'h8 i9 (j10 k11) (j8 (k7) (l6))', 'h8 i9 j10 k11 | k11'],
+    [endAt(fixture(), idOf(fixture(), 'h8 i9 j8')), 'h8 i9 j8 k7', 'h8 i9 (j10 k11) (j8 (k7) (l6))', 'h8 i9 j8 k7 | k7'],
+    [base, '', 'h8 i9 j10 k11', ' | start'],
+    [base, 'h8 i9 j10 k11', 'h8 i9 j10 k11', 'h8 i9 j10 k11 | k11'],
+  ];
+  for (const [t, live, tree, want] of cases) {
+    const after = followMoves(t, moves(live));
+    assert.equal(shape(after), tree, live);
+    assert.equal(line(after), want, live);
+  }
+  assert.equal(followMoves(base, moves('h8 i9 j10 k11')), base, 'nothing new: the same tree');
+  // The live move's data goes onto its node, the cell staying; what the node held besides stays.
+  let t = setMoveData(base, idOf(base, 'h8 i9'), { brain: true, ms: 12, comment: 'a note', x: 0 });
+  assert.deepEqual(t.nodes[idOf(t, 'h8 i9')].move, { ...cell('i9'), brain: true, ms: 12, comment: 'a note' });
+  t = followMoves(followMoves(t, moves('h8')), [cell('h8'), { ...cell('i9'), ms: 99, report: 'r' }]);
+  assert.deepEqual(t.nodes[idOf(t, 'h8 i9')].move, { ...cell('i9'), brain: true, ms: 99, comment: 'a note', report: 'r' });
   assert.equal(names(mainMoves(treeFromMoves(moves('h8 i9 j10')))), 'h8 i9 j10');
 });
 
-test('the link carries the main line, from the set-up start', () => {
-  const start = { stones: [{ ...cell('a1'), colour: BLACK }, { ...cell('o15'), colour: WHITE }], first: BLACK };
-  const trees = [fixture(), goTo(fixture(), idOf(fixture(), 'h8 i9 j8 k7')), promote(fixture(), idOf(fixture(), 'h8 i9 j8 l6'), { toMain: true }),
-    playAll(createTree(start), 'h8 i9'), createTree()];
-  for (const t of trees) {
-    const game = decodeGame(encodeGame({ brainFirst: false, turnMs: 5000, size: SIZE, start: t.start, moves: mainMoves(t) }));
-    assert.equal(game.error, null);
-    const back = treeFromMoves(game.moves, game.start);
-    assert.equal(shape(back), names(mainMoves(t)));
-    assert.deepEqual(back.start, t.start.stones.length ? t.start : EMPTY_START);
-    assert.equal(viewOf(back), null, 'a link opens at the end of its line');
+test('an undo takes moves back out of the tree, unless moves are kept after them', () => {
+  const cases = [
+    // [tree, moves kept, tree after, line | cursor]
+    [treeFromMoves(lineMoves(fixture())), 2, 'h8 i9', 'h8 i9 | i9'],
+    [fixture(), 2, 'h8 i9 (j10 k11) (j8 k7)', 'h8 i9 | i9'],
+    [goTo(fixture(), idOf(fixture(), 'h8 i9 j10 k11')), 2, 'h8 i9 j8 (k7) (l6)', 'h8 i9 | i9'],
+    [fixture(), 0, 'h8 i9 (j10 k11) (j8 k7)', ' | start'],
+    [endAt(fixture(), idOf(fixture(), 'h8 i9 j8')), 1, 'h8 i9 (j10 k11) (j8 (k7) (l6))', 'h8 | h8'],
+    [fixture(), 4, 'h8 i9 (j10 k11) (j8 (k7) (l6))', 'h8 i9 j8 l6 | l6'],
+  ];
+  for (const [t, n, tree, want] of cases) {
+    const after = takeBack(t, n);
+    assert.equal(shape(after), tree, `${n}: ${tree}`);
+    assert.equal(`${names(lineMoves(after))} | ${at(after, after.current)}`, want, `${n}: ${tree}`);
   }
+});
+
+test('a tree as its lines and back, with the line the live game is on', () => {
+  const start = { stones: [{ ...cell('a1'), colour: BLACK }, { ...cell('o15'), colour: WHITE }], first: BLACK };
+  const f = fixture();
+  const lines = (t) => linesOf(t).lines.map(({ from, moves }) => `${from}:${names(moves)}`).join(' / ');
+  const cases = [
+    // [tree, its lines, the current line]
+    [f, '0:h8 i9 j10 k11 / 2:j8 k7 / 3:l6', { index: 2 }],
+    [goTo(f, idOf(f, 'h8 i9 j10')), '0:h8 i9 j10 k11 / 2:j8 k7 / 3:l6', null],
+    [promote(f, idOf(f, 'h8 i9 j8 l6'), { toMain: true }), '0:h8 i9 j8 l6 / 3:k7 / 2:j10 k11', null],
+    [endAt(f, idOf(f, 'h8 i9 j8')), '0:h8 i9 j10 k11 / 2:j8 k7 / 3:l6', { index: 1, at: 3 }],
+    [endAt(f, ROOT), '0:h8 i9 j10 k11 / 2:j8 k7 / 3:l6', { index: 0, at: 0 }],
+    [playAll(createTree(start), 'h8 i9'), '0:h8 i9', null],
+    [createTree(), '', null],
+  ];
+  for (const [t, want, line] of cases) {
+    assert.equal(lines(t), want);
+    assert.deepEqual(linesOf(t).line, line, want);
+    // Read back: every line whole from the start, the same tree, opened at the main line's end.
+    let whole = [];
+    const back = treeFromLines(linesOf(t).lines.map(({ from, moves }) => (whole = [...whole.slice(0, from), ...moves])), t.start);
+    assert.equal(shape(back), shape(t), want);
+    assert.deepEqual(back.start, t.start);
+    assert.equal(viewOf(back), null);
+    assert.equal(names(lineMoves(back)), names(mainMoves(t)));
+  }
+  assert.equal(branches(f), true);
+  assert.equal(branches(treeFromMoves(lineMoves(f))), false);
+  assert.equal(branches(endAt(treeFromMoves(lineMoves(f)), idOf(f, 'h8'))), true, 'moves kept after the end');
 });
 
 test('judging every line of a tree under a rule', () => {
