@@ -71,21 +71,23 @@ struct Replay {
 
     Replay(int32_t size, Rule rule) : in(emptyPosition(size, rule)) { resetBoard(board, size); }
 
+    // shown: the move as the input wrote it.
     bool play(Move m, std::string_view shown) {
         const int32_t size = in.position.size;
-        const std::string where = "move " + std::to_string(played + 1) + " (" + std::string(shown) + "): ";
+        const std::string number = "move " + std::to_string(played + 1) + ": ";
+        const std::string where = number + std::string(shown);
         if (m.x < 0 || m.y < 0 || m.x >= size || m.y >= size)
-            return fail(where + std::string(shown) + " is not a cell of the " + std::to_string(size) + " x " +
-                        std::to_string(size) + " board");
-        if (won) return fail(where + "a move after the five");
+            return fail(where + " is not a cell of the " + std::to_string(size) + " x " + std::to_string(size) +
+                        " board");
+        if (won) return fail(where + " is a move after the five");
         auto& cell = in.position.cells[m.y * size + m.x];
-        if (cell) return fail(where + cellName(m, size) + " is played twice");
+        if (cell) return fail(where + " is played twice");
         const bool black = played % 2 == 0;
         const Move b{m.x + PlayFirst, m.y + PlayFirst};
         const int32_t code = black ? CellOwn : CellOpponent;
         if (black && in.position.rule == Rule::Renju)
             if (const Foul f = renjuFoul(board, size, b, CellOwn); f != Foul::None)
-                return fail(where + "black may not play " + cellName(m, size) + " under renju (" +
+                return fail(number + "black may not play " + std::string(shown) + " under renju (" +
                             std::string(foulName(f)) + ")");
         board.set(b.x, b.y, code);
         cell = static_cast<uint8_t>(black ? Black : White);
