@@ -15,7 +15,7 @@ TEST(SolverBruteForce, ShortestVcfAgreesWithAFullSearch) {
     std::mt19937 rng(20240611);
     Solver solver;
     int32_t compared = 0, found = 0, longer = 0;
-    int32_t histogram[8]{};
+    int32_t histogram[Longest + 1]{};
     for (const int32_t size : {7, 8, 9})
         for (const Rule rule : AllRules)
             for (int32_t i = 0; i < perCase; ++i) {
@@ -43,11 +43,11 @@ TEST(SolverBruteForce, ShortestVcfAgreesWithAFullSearch) {
                 EXPECT_EQ(refVerify(b, r.tree, r.moves, solverWitness(solver)), "") << where;
             }
     // The sample must hold wins of several moves, not just fives on the board.
-    EXPECT_GT(found, compared / 5);
-    EXPECT_GT(longer, compared / 20);
-    for (int32_t i = 1; i <= Longest; ++i) std::printf("%d:%d ", i, histogram[i]);
-    std::printf("compared %d positions: %d with a VCF of at most %d moves, %d of them longer than 2\n", compared, found,
-                Longest, longer);
+    EXPECT_GT(found, compared / 4);
+    EXPECT_GE(longer, 15);
+    std::printf("compared %d positions; shortest VCF by length:", compared);
+    for (int32_t i = 1; i <= Longest; ++i) std::printf(" %d: %d", i, histogram[i]);
+    std::printf("; none within %d: %d\n", Longest, compared - found);
 }
 
 }  // namespace
