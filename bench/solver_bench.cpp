@@ -2,8 +2,6 @@
 // from real games (bench/solver_positions.txt), a VCF and a VCT at the
 // default bounds for each side of each position: how many found, the median
 // and worst time and nodes, and the solver's memory.
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -72,6 +70,19 @@ bool readCases(const char* path, std::vector<Case>& cases) {
     return true;
 }
 
+// The process's peak resident set in KiB, from /proc (0 where there is none).
+long peakResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kib = 0;
+    while (status >> key)
+        if (key == "VmHWM:") {
+            status >> kib;
+            return kib;
+        }
+    return 0;
+}
+
 struct Tally {
     std::vector<double> ms;
     std::vector<uint64_t> nodes;
@@ -118,6 +129,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quintet-solver-bench: cannot read the positions in %s\n", path);
         return 1;
     }
+    const long before = peakResidentKiB();
     Solver solver;
     // The table is allocated by the first solve; no position pays for it.
     solve(solver, cases.front().position, {});
@@ -145,9 +157,7 @@ int main(int argc, char** argv) {
         }
         report(kindName(kind), t);
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("memory: table %zu KiB; the process's peak resident set %ld KiB\n",
-                solver.table.entries.size() * sizeof(TableEntry) / 1024, usage.ru_maxrss);
+    std::printf("memory: the table %zu KiB; the process's peak resident set grew by %ld KiB while solving\n",
+                solver.table.entries.size() * sizeof(TableEntry) / 1024, peakResidentKiB() - before);
     return 0;
 }
