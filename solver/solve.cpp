@@ -79,12 +79,14 @@ SolveResult solve(Solver& solver, const SolvePosition& p, const SolveRequest& re
     if (hook) s.progress = [&hook](uint64_t nodes, int32_t length) { return hook(nodes, length); };
     const bool vcfOnly = request.kind == SolveKind::Vcf;
     Verdict v{};
-    int32_t within = 1;
+    int32_t within = 1, searched = 0;
     for (; within <= request.maxMoves; ++within) {
         s.length = within;
         v = vcfOnly ? vcf(s, within) : vct(s, within);
+        if (v.outcome == Outcome::Fail) searched = within;
         // A VCF search that never reached its bound found no VCF of any length.
-        if (v.outcome != Outcome::Fail || (vcfOnly && !v.cut)) break;
+        if (vcfOnly && v.outcome == Outcome::Fail && !v.cut) searched = request.maxMoves;
+        if (v.outcome != Outcome::Fail || searched == request.maxMoves) break;
     }
 
     SolveResult r;
@@ -109,6 +111,7 @@ SolveResult solve(Solver& solver, const SolvePosition& p, const SolveRequest& re
         r.outcome = SolveOutcome::Cancelled;
         r.text = "cancelled after " + groupedNumber(s.nodes) + " nodes";
     }
+    r.searched = searched;
     r.nodes = s.nodes;
     r.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return r;

@@ -47,6 +47,9 @@ struct SolveResult {
     // within its bound, so that no such win exists.
     bool proof = false;
     int32_t moves = 0;  // Found: the bound it was proved within
+    // The longest bound searched through in full: for a VCF, no VCF of that
+    // many attacker moves or fewer exists.
+    int32_t searched = 0;
     ProofNode tree;
     uint64_t nodes = 0;
     double ms = 0;

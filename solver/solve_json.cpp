@@ -84,7 +84,8 @@ std::string resultJson(const SolvePosition& p, const SolveRequest& request, cons
     out += r.proof ? "true" : "false";
     out += ",\"text\":";
     quoted(out, r.text);
-    out += ",\"moves\":" + std::to_string(r.moves) + ",\"nodes\":" + std::to_string(r.nodes);
+    out += ",\"moves\":" + std::to_string(r.moves) + ",\"searched\":" + std::to_string(r.searched) +
+           ",\"nodes\":" + std::to_string(r.nodes);
     char ms[32];
     std::snprintf(ms, sizeof ms, "%.3f", r.ms);
     out += ",\"ms\":";

@@ -22,7 +22,7 @@ TEST(SolverApi, JsonCarriesTheMainLineAndEveryReply) {
     EXPECT_EQ(withoutTime(solverSolve(15, 8, cells.data(), Black, 0, 0, 0, nullptr, nullptr)),
               "{\"kind\":\"VCF\",\"rule\":\"caro\",\"size\":15,\"attacker\":\"black\",\"maxMoves\":20,"
               "\"maxNodes\":1000000,\"result\":\"found\",\"proof\":true,\"text\":\"VCF of 3 attacker moves\","
-              "\"moves\":3,\"nodes\":14,\"ms\":0,\"line\":["
+              "\"moves\":3,\"searched\":2,\"nodes\":14,\"ms\":0,\"line\":["
               "{\"x\":6,\"y\":7,\"cell\":\"g8\",\"side\":\"black\",\"threat\":\"four\"},"
               "{\"x\":7,\"y\":7,\"cell\":\"h8\",\"side\":\"white\"},"
               "{\"x\":6,\"y\":5,\"cell\":\"g10\",\"side\":\"black\",\"threat\":\"four\"},"
@@ -39,7 +39,7 @@ TEST(SolverApi, JsonCarriesTheMainLineAndEveryReply) {
     EXPECT_EQ(withoutTime(solverSolve(15, 8, cells.data(), White, 0, 5, 0, nullptr, nullptr)),
               "{\"kind\":\"VCF\",\"rule\":\"caro\",\"size\":15,\"attacker\":\"white\",\"maxMoves\":5,"
               "\"maxNodes\":1000000,\"result\":\"none\",\"proof\":true,\"text\":\"no VCF of 5 attacker moves or "
-              "fewer\",\"moves\":0,\"nodes\":0,\"ms\":0,\"line\":[],\"tree\":null}");
+              "fewer\",\"moves\":0,\"searched\":5,\"nodes\":0,\"ms\":0,\"line\":[],\"tree\":null}");
 }
 
 TEST(SolverApi, BadRequestsAnswerAnError) {
@@ -97,7 +97,7 @@ TEST(SolverApi, ProgressEvery4096NodesAndCancel) {
     EXPECT_EQ(withoutTime(solverSolve(15, 4, cells.data(), Black, 1, 0, 0, poll, &some)),
               "{\"kind\":\"VCT\",\"rule\":\"renju\",\"size\":15,\"attacker\":\"black\",\"maxMoves\":20,"
               "\"maxNodes\":2000000,\"result\":\"cancelled\",\"proof\":false,\"text\":\"cancelled after 8,192 "
-              "nodes\",\"moves\":0,\"nodes\":8192,\"ms\":0,\"line\":[],\"tree\":null}");
+              "nodes\",\"moves\":0,\"searched\":4,\"nodes\":8192,\"ms\":0,\"line\":[],\"tree\":null}");
     EXPECT_EQ(some.nodes.size(), 2u);
 }
 

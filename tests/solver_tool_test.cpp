@@ -84,7 +84,7 @@ TEST(SolverTool, EachInputForm) {
          "Piskvorky 15x15, 11:11, 0\r\n4,8,120\r\n3,8,0\r\n5,8,0\r\n1,1,0\r\n6,8,0\r\n15,1,0\r\n7,7,0\r\n"
          "1,15,0\r\n7,9,0\r\n15,15,0\r\nAlice\r\nBob\r\n-1\r\n",
          "{\"kind\":\"VCF\",\"rule\":\"caro\",\"size\":15,\"attacker\":\"black\",\"maxMoves\":20,\"maxNodes\":"
-         "1000000,\"result\":\"found\",\"proof\":true,\"text\":\"VCF of 3 attacker moves\",\"moves\":3,\"nodes\":14,"
+         "1000000,\"result\":\"found\",\"proof\":true,\"text\":\"VCF of 3 attacker moves\",\"moves\":3,\"searched\":2,\"nodes\":14,"
          "\"ms\":T,\"line\":[{\"x\":6,\"y\":7,\"cell\":\"g8\",\"side\":\"black\",\"threat\":\"four\"},{\"x\":7,"
          "\"y\":7,\"cell\":\"h8\",\"side\":\"white\"},{\"x\":6,\"y\":5,\"cell\":\"g10\",\"side\":\"black\","
          "\"threat\":\"four\"},{\"x\":6,\"y\":4,\"cell\":\"g11\",\"side\":\"white\",\"any\":true},{\"x\":6,\"y\":9,"
@@ -112,7 +112,7 @@ TEST(SolverTool, EachInputForm) {
         {"a budgeted VCT",
          {"--rule", "renju", "--vct", "--side", "other", "--max-nodes", "50"}, "7,7 6,6 7,6 7,5 5,7 8,7 7,8 8,4 8,8",
          "black (not to move) under renju on 15 x 15: no VCT found in 50 nodes\n"
-         "not a proof: a win the search did not reach may exist\n"
+         "not a proof: a win the search did not reach may exist (searched through 2 attacker moves)\n"
          "50 nodes in T ms\n"},
     };
     for (const Case& c : cases) {

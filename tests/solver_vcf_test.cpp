@@ -109,4 +109,20 @@ TEST(SolverVcf, KnownAnswersUnderEachRule) {
         }
 }
 
+TEST(SolverVcf, OutOfNodesIsNoProof) {
+    Solver solver;
+    SolveRequest request;
+    request.maxNodes = 50;
+    const SolveResult r = solve(solver, drawnPosition(LongFreestyle, Rule::Freestyle), request);
+    EXPECT_EQ(r.outcome, SolveOutcome::None);
+    EXPECT_FALSE(r.proof);
+    EXPECT_EQ(r.text, "no VCF found in 50 nodes");
+    EXPECT_EQ(r.nodes, 50u);
+    // What it did search through, it proved.
+    EXPECT_GE(r.searched, 2);
+    request.maxNodes = 0;
+    request.maxMoves = r.searched;
+    EXPECT_TRUE(solve(solver, drawnPosition(LongFreestyle, Rule::Freestyle), request).proof);
+}
+
 }  // namespace

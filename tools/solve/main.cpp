@@ -170,9 +170,14 @@ int main(int argc, char** argv) {
         std::printf("line: %s\nx,y: %s\n", players.c_str(), protocol.c_str());
         if (any) std::printf("*: no defence holds; one of any is shown\n");
         if (tree) printTree(r.tree, p.size, p.attacker, 0);
+    } else if (r.outcome == SolveOutcome::None && r.proof) {
+        std::printf("a proof: no such win exists within the bound\n");
+    } else if (r.outcome == SolveOutcome::None && request.kind == SolveKind::Vcf) {
+        std::printf("not a proof: the budget ran out, after proving no VCF of %d attacker moves or fewer\n",
+                    r.searched);
     } else if (r.outcome == SolveOutcome::None) {
-        std::printf("%s\n", r.proof ? "a proof: no such win exists within the bound"
-                                    : "not a proof: a win the search did not reach may exist");
+        std::printf("not a proof: a win the search did not reach may exist (searched through %d attacker moves)\n",
+                    r.searched);
     }
     std::printf("%s nodes in %.3f ms\n", groupedNumber(r.nodes).c_str(), r.ms);
     return 0;
