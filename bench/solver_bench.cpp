@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,55 +18,6 @@
 #endif
 
 namespace {
-
-struct Case {
-    std::string label;
-    SolvePosition position;
-};
-
-std::optional<Rule> ruleNamed(const std::string& name) {
-    for (Rule r : {Rule::Freestyle, Rule::Standard, Rule::Renju, Rule::Caro, Rule::CaroExact})
-        if (name == ruleName(r) || (r == Rule::CaroExact && name == "caro-exact")) return r;
-    return std::nullopt;
-}
-
-// Each line a game: rule, size, and the moves from black in protocol x,y.
-// Every position before the game's last move (and before any five) is
-// solved for both sides.
-bool readCases(const char* path, std::vector<Case>& cases) {
-    std::ifstream in(path);
-    if (!in) return false;
-    std::string line;
-    for (int n = 1; std::getline(in, line); ++n) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        std::string ruleText, move;
-        int32_t size = 0;
-        words >> ruleText >> size;
-        std::vector<std::string> moves;
-        while (words >> move) moves.push_back(move);
-        const auto rule = ruleNamed(ruleText);
-        if (!rule) {
-            std::fprintf(stderr, "%s line %d: unknown rule %s\n", path, n, ruleText.c_str());
-            return false;
-        }
-        std::string prefix;
-        for (size_t k = 0; k + 1 < moves.size(); ++k) {
-            prefix += moves[k] + " ";
-            InputPosition p = readMoveList(prefix, size, *rule);
-            if (!p.error.empty()) break;
-            for (const int32_t side : {p.toMove, p.toMove == Black ? White : Black}) {
-                p.position.attacker = side;
-                if (!positionProblem(p.position).empty()) break;
-                cases.push_back({ruleText + " game " + std::to_string(n) + " move " + std::to_string(k + 1) +
-                                     (side == p.toMove ? " to move" : " other"),
-                                 p.position});
-            }
-            if (!positionProblem(p.position).empty()) break;
-        }
-    }
-    return true;
-}
 
 // The process's peak resident set in KiB, from /proc (0 where there is none).
 long peakResidentKiB() {
@@ -124,9 +73,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::vector<Case> cases;
-    if (!readCases(path, cases)) {
-        std::fprintf(stderr, "quintet-solver-bench: cannot read the positions in %s\n", path);
+    std::vector<GamePosition> cases;
+    std::ifstream in(path);
+    std::string error = "cannot read it";
+    if (!in || !readGamePositions(in, cases, error) || cases.empty()) {
+        std::fprintf(stderr, "quintet-solver-bench: %s: %s\n", path, error.c_str());
         return 1;
     }
     const long before = peakResidentKiB();
@@ -138,7 +89,7 @@ int main(int argc, char** argv) {
         Tally t;
         SolveRequest request;
         request.kind = kind;
-        for (const Case& c : cases) {
+        for (const GamePosition& c : cases) {
             double best = 0;
             SolveResult r;
             // The fastest of the repeats: the machine's noise only ever adds.

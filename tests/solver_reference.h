@@ -71,20 +71,29 @@ inline std::vector<Move> refWinningCells(const RefBoard& b, int32_t side) {
     return wins;
 }
 
-// Every cell the other side may play after which side has no winning cell left.
+inline bool sameCell(Move a, Move b) { return a.x == b.x && a.y == b.y; }
+
+// Every cell the other side may play after which side has no winning cell
+// left. A move that leaves one of the wins there were is no stop; any other
+// is judged by a scan of every empty cell.
 inline std::vector<Move> refStops(RefBoard& b, int32_t side) {
     const int32_t blocker = side == CellOwn ? CellOpponent : CellOwn;
+    const std::vector<Move> wins = refWinningCells(b, side);
     std::vector<Move> stops;
     for (const Move m : refEmptyCells(b)) {
         if (!refMayPlay(b, m, blocker)) continue;
         b.board.set(m.x, m.y, blocker);
-        if (refWinningCells(b, side).empty()) stops.push_back(m);
+        bool left = false;
+        for (const Move w : wins)
+            if (!sameCell(w, m) && winsAt(b.board, b.size, w, side, refBlack(b, side), b.rule)) {
+                left = true;
+                break;
+            }
+        if (!left && refWinningCells(b, side).empty()) stops.push_back(m);
         b.board.set(m.x, m.y, CellEmpty);
     }
     return stops;
 }
-
-inline bool sameCell(Move a, Move b) { return a.x == b.x && a.y == b.y; }
 
 // Whether the attacker, to move, wins by fours alone within `within` attacker
 // moves: the definition searched in full.

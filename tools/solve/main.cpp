@@ -36,19 +36,6 @@ int fail(const std::string& why) {
     return 1;
 }
 
-std::optional<Rule> ruleOf(const std::string& name) {
-    if (name == "freestyle") return Rule::Freestyle;
-    if (name == "standard") return Rule::Standard;
-    if (name == "renju") return Rule::Renju;
-    if (name == "caro") return Rule::Caro;
-    if (name == "caro-exact") return Rule::CaroExact;
-    // INFO rule numbers, as a manager sends them: the rule bits 1, 4 and 8,
-    // and bit 2, a continuous game, which names no rule of its own.
-    if (!name.empty() && name.size() <= 2 && name.find_first_not_of("0123456789") == std::string::npos)
-        if (const int32_t n = std::stoi(name); n <= 15) return ruleFromInfo(n);
-    return std::nullopt;
-}
-
 std::optional<uint64_t> count(const std::string& text, uint64_t most) {
     if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
@@ -122,7 +109,7 @@ int main(int argc, char** argv) {
             file = a;
         }
     }
-    const auto rule = ruleOf(ruleText);
+    const auto rule = readRule(ruleText);
     if (!rule)
         return fail("unknown rule \"" + ruleText +
                     "\" (freestyle, standard, renju, caro, caro-exact, or an INFO rule number 0 to 15)");

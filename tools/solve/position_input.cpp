@@ -1,7 +1,6 @@
 #include "position_input.h"
 
-#include <optional>
-#include <vector>
+#include <sstream>
 
 #include "rules/rules.h"
 #include "solver/notation.h"
@@ -257,4 +256,46 @@ InputPosition readPositionText(std::string_view text, int32_t size, bool sizeGiv
     int32_t v[3];
     if (first == "BOARD" || numbers(first, 3, v)) return readBoard(lines, size, rule);
     return readMoveList(text, size, rule);
+}
+
+std::optional<Rule> readRule(std::string_view name) {
+    if (name == "freestyle") return Rule::Freestyle;
+    if (name == "standard") return Rule::Standard;
+    if (name == "renju") return Rule::Renju;
+    if (name == "caro") return Rule::Caro;
+    if (name == "caro-exact") return Rule::CaroExact;
+    // INFO rule numbers, as a manager sends them: the rule bits 1, 4 and 8,
+    // and bit 2, a continuous game, which names no rule of its own.
+    if (const auto n = number(name); n && *n <= 15) return ruleFromInfo(*n);
+    return std::nullopt;
+}
+
+bool readGamePositions(std::istream& in, std::vector<GamePosition>& out, std::string& error) {
+    std::string line;
+    for (int32_t n = 1; std::getline(in, line); ++n) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string ruleText, move;
+        int32_t size = 0;
+        words >> ruleText >> size;
+        std::vector<std::string> moves;
+        while (words >> move) moves.push_back(move);
+        const auto rule = readRule(ruleText);
+        if (!rule || size < MinBoardSize || size > MaxBoardSize) {
+            error = "line " + std::to_string(n) + ": not a game (rule, size, moves)";
+            return false;
+        }
+        std::string prefix;
+        for (size_t k = 0; k + 1 < moves.size(); ++k) {
+            prefix += moves[k] + " ";
+            InputPosition p = readMoveList(prefix, size, *rule);
+            if (!p.error.empty() || !positionProblem(p.position).empty()) break;
+            const std::string label = ruleText + " game " + std::to_string(n) + " move " + std::to_string(k + 1);
+            for (const int32_t side : {p.toMove, p.toMove == Black ? White : Black}) {
+                p.position.attacker = side;
+                out.push_back({label + (side == p.toMove ? " to move" : " other"), p.position});
+            }
+        }
+    }
+    return true;
 }
