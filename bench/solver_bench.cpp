@@ -109,6 +109,6 @@ int main(int argc, char** argv) {
         report(kindName(kind), t);
     }
     std::printf("memory: the table %zu KiB; the process's peak resident set grew by %ld KiB while solving\n",
-                solver.table.entries.size() * sizeof(TableEntry) / 1024, peakResidentKiB() - before);
+                TableEntries * sizeof(TableEntry) / 1024, peakResidentKiB() - before);
     return 0;
 }

@@ -1,5 +1,8 @@
 #include "solver/transposition.h"
 
+#include <cstring>
+#include <new>
+
 namespace {
 
 TableEntry& slot(TranspositionTable& table, uint64_t key) { return table.entries[key & (TableEntries - 1)]; }
@@ -15,10 +18,13 @@ TableEntry& claim(TranspositionTable& table, uint64_t key, uint64_t check) {
 }  // namespace
 
 void newGeneration(TranspositionTable& table) {
-    if (table.entries.empty()) table.entries.resize(TableEntries);
+    if (!table.entries) {
+        table.entries.reset(static_cast<TableEntry*>(std::calloc(TableEntries, sizeof(TableEntry))));
+        if (!table.entries) throw std::bad_alloc();
+    }
     // Generation 0 marks a slot never written; on wrapping, start afresh.
     if (++table.generation == 0) {
-        table.entries.assign(TableEntries, TableEntry{});
+        std::memset(static_cast<void*>(table.entries.get()), 0, TableEntries * sizeof(TableEntry));
         table.generation = 1;
     }
 }

@@ -5,7 +5,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 // A bound no search reaches: "no win at any length".
 constexpr int32_t AnyLength = 255;
@@ -21,8 +22,15 @@ struct TableEntry {
 constexpr int32_t TableBits = 18;
 constexpr int32_t TableEntries = 1 << TableBits;
 
+struct TableMemory {
+    void operator()(TableEntry* entries) const { std::free(entries); }
+};
+
 struct TranspositionTable {
-    std::vector<TableEntry> entries;
+    // All zero bytes, which is generation 0, never read: allocated so, the
+    // system hands the pages over as they are first written, and a short
+    // solve does not pay to clear the whole table.
+    std::unique_ptr<TableEntry[], TableMemory> entries;
     uint16_t generation = 0;
 };
 
