@@ -42,6 +42,10 @@ bool visit(Search& s);
 enum class FourCheck : int32_t { NotFour, DefenderWins, Forced, Unstoppable };
 FourCheck defencesToFour(ThreatBoard& tb, CellList& wins, CellList& replies);
 
+// Nearer the attacker's latest move first, then the cells with more of the
+// windows counted in windows (times weight against a step of distance, 32).
+void orderMoves(const Search& s, CellList& moves, const uint8_t* windows, int32_t weight);
+
 // The fours the attacker may play now, best first. While the defender
 // threatens to win, only moves that stop every such win are listed.
 void fourMoves(Search& s, CellList& out);

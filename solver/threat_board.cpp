@@ -65,8 +65,6 @@ void toggleKeys(ThreatBoard& tb, int32_t cell, int32_t side) {
 
 int32_t unitOf(int32_t side) { return side == Attacker ? 1 : 16; }
 
-bool judgesClosedEnds(Rule rule) { return rule == Rule::Caro || rule == Rule::CaroExact; }
-
 }  // namespace
 
 void resetThreatBoard(ThreatBoard& tb, int32_t size, Rule rule, bool attackerBlack) {

@@ -96,6 +96,16 @@ void resetThreatBoard(ThreatBoard& tb, int32_t size, Rule rule, bool attackerBla
 void placeStone(ThreatBoard& tb, int32_t cell, int32_t side);
 void liftStone(ThreatBoard& tb, int32_t cell, int32_t side);
 
+// Chebyshev distance between two cells.
+inline int32_t cellDistance(int32_t a, int32_t b) {
+    const Move p = cellMove(a), q = cellMove(b);
+    const int32_t dx = p.x > q.x ? p.x - q.x : q.x - p.x, dy = p.y > q.y ? p.y - q.y : q.y - p.y;
+    return dx > dy ? dx : dy;
+}
+
+// Caro: a five closed at both ends by the other side's stones does not win.
+inline bool judgesClosedEnds(Rule rule) { return rule == Rule::Caro || rule == Rule::CaroExact; }
+
 inline bool emptyAt(const ThreatBoard& tb, int32_t cell) { return tb.board.cells[cell] == CellEmpty; }
 inline bool isBlack(const ThreatBoard& tb, int32_t side) { return (side == Attacker) == tb.attackerBlack; }
 

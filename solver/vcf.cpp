@@ -1,7 +1,6 @@
 // Victory by continuous fours: every attacker move a four, every defender
 // reply one of the cells that stop it, the last attacker move a five.
 #include <algorithm>
-#include <cstdlib>
 
 #include "solver/search.h"
 
@@ -26,24 +25,14 @@ FourCheck defencesToFour(ThreatBoard& tb, CellList& wins, CellList& replies) {
     return replies.count ? FourCheck::Forced : FourCheck::Unstoppable;
 }
 
-namespace {
-
-int32_t distance(int32_t a, int32_t b) {
-    const Move p = cellMove(a), q = cellMove(b);
-    return std::max(std::abs(p.x - q.x), std::abs(p.y - q.y));
-}
-
-// Nearer the attacker's latest move first, then the cells in more windows of three.
-void orderMoves(const Search& s, CellList& moves, const uint8_t* threes) {
+void orderMoves(const Search& s, CellList& moves, const uint8_t* windows, int32_t weight) {
     auto rank = [&](int32_t cell) {
-        const int32_t near = s.lastAttacker < 0 ? 0 : std::min(distance(cell, s.lastAttacker), 15);
-        return near * 32 - threes[cell];
+        const int32_t near = s.lastAttacker < 0 ? 0 : std::min(cellDistance(cell, s.lastAttacker), 15);
+        return near * 32 - weight * windows[cell];
     };
     std::stable_sort(moves.cells.begin(), moves.cells.begin() + moves.count,
                      [&](int16_t a, int16_t b) { return rank(a) < rank(b); });
 }
-
-}  // namespace
 
 // A four needs three attacker stones in a window free of defender stones
 // with the move: only cells of such windows are tried.
@@ -63,7 +52,7 @@ void fourMoves(Search& s, CellList& out) {
         for (const int16_t cell : cells)
             if (mayPlay(tb, cell, Attacker)) out.add(cell);
     }
-    orderMoves(s, out, threes);
+    orderMoves(s, out, threes, 1);
 }
 
 int32_t sampleDefence(const ThreatBoard& tb, const CellList& wins) {
@@ -74,7 +63,7 @@ int32_t sampleDefence(const ThreatBoard& tb, const CellList& wins) {
         for (int32_t y = PlayFirst; y <= tb.size; ++y) {
             const int32_t cell = cellIndex(x, y);
             if (!emptyAt(tb, cell) || !mayPlay(tb, cell, Defender)) continue;
-            const int32_t d = distance(cell, wins.cells[0]);
+            const int32_t d = cellDistance(cell, wins.cells[0]);
             if (d < bestDistance) best = cell, bestDistance = d;
         }
     return best;

@@ -3,7 +3,6 @@
 // every defender move after which that VCF no longer exists (counter-fours
 // among them), and each must be answered.
 #include <algorithm>
-#include <cstdlib>
 
 #include "rules/line_steps.h"
 #include "solver/search.h"
@@ -14,8 +13,6 @@ namespace {
 constexpr uint64_t VctKey = 0x5a17c0de0f0ca1f5u, VctCheck = 0x3c6ef372fe94f82bu;
 
 bool stopped(const Search& s) { return s.outOfNodes || s.cancelled; }
-
-bool judgesClosedEnds(Rule rule) { return rule == Rule::Caro || rule == Rule::CaroExact; }
 
 // Threes are looked for where the move makes a new window of three attacker
 // stones and no defender stone (and among windows of three whose four is no
@@ -42,14 +39,7 @@ void threeMoves(Search& s, CellList& out) {
         for (const int16_t cell : more)
             if (!cells.has(cell) && mayPlay(tb, cell, Attacker)) twos[cell] = 0, out.add(cell);
     }
-    const Move last = cellMove(s.lastAttacker < 0 ? 0 : s.lastAttacker);
-    auto rank = [&](int32_t cell) {
-        const Move m = cellMove(cell);
-        const int32_t near = s.lastAttacker < 0 ? 0 : std::min(std::max(std::abs(m.x - last.x), std::abs(m.y - last.y)), 15);
-        return near - 4 * twos[cell];
-    };
-    std::stable_sort(out.cells.begin(), out.cells.begin() + out.count,
-                     [&](int16_t a, int16_t b) { return rank(a) < rank(b); });
+    orderMoves(s, out, twos, 128);
 }
 
 // Whether the VCF tree still wins on the board as it is now: every attacker
