@@ -4,9 +4,10 @@ namespace {
 
 constexpr std::string_view Letters = "abcdefghijklmnopqrst";
 
-// A number of one or two digits, all of text.
-std::optional<int32_t> smallNumber(std::string_view text) {
-    if (text.empty() || text.size() > 2) return std::nullopt;
+}  // namespace
+
+std::optional<int32_t> wholeNumber(std::string_view text, size_t digits) {
+    if (text.empty() || text.size() > digits) return std::nullopt;
     int32_t n = 0;
     for (const char c : text) {
         if (c < '0' || c > '9') return std::nullopt;
@@ -14,8 +15,6 @@ std::optional<int32_t> smallNumber(std::string_view text) {
     }
     return n;
 }
-
-}  // namespace
 
 std::string cellName(Move protocol, int32_t size) {
     std::string name(1, Letters[protocol.x]);
@@ -28,14 +27,14 @@ std::string protocolName(Move protocol) { return std::to_string(protocol.x) + ",
 std::optional<Move> readCellName(std::string_view text, int32_t size) {
     Move m{};
     if (const auto comma = text.find(','); comma != std::string_view::npos) {
-        const auto x = smallNumber(text.substr(0, comma)), y = smallNumber(text.substr(comma + 1));
+        const auto x = wholeNumber(text.substr(0, comma), 2), y = wholeNumber(text.substr(comma + 1), 2);
         if (!x || !y) return std::nullopt;
         m = {*x, *y};
     } else {
         if (text.empty()) return std::nullopt;
         const char letter = text[0] >= 'A' && text[0] <= 'Z' ? static_cast<char>(text[0] - 'A' + 'a') : text[0];
         const auto column = Letters.find(letter);
-        const auto row = smallNumber(text.substr(1));
+        const auto row = wholeNumber(text.substr(1), 2);
         if (column == std::string_view::npos || !row) return std::nullopt;
         m = {static_cast<int32_t>(column), size - *row};
     }

@@ -3,6 +3,7 @@
 // centre of 15 x 15). The page names cells the same way.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,5 +15,7 @@
 std::string cellName(Move protocol, int32_t size);
 // "7,7".
 std::string protocolName(Move protocol);
+// All of text as a whole decimal number of at most `digits` digits, or nothing.
+std::optional<int32_t> wholeNumber(std::string_view text, size_t digits);
 // A name in either notation ("h8", "H8", "7,7") of a cell of the board, or nothing.
 std::optional<Move> readCellName(std::string_view text, int32_t size);

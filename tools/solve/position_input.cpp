@@ -28,15 +28,7 @@ std::string_view trimmed(std::string_view s) {
 }
 
 // A whole decimal number of at most six digits, or nothing.
-std::optional<int32_t> number(std::string_view s) {
-    if (s.empty() || s.size() > 6) return std::nullopt;
-    int32_t n = 0;
-    for (const char c : s) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
+std::optional<int32_t> number(std::string_view s) { return wholeNumber(s, 6); }
 
 // "a,b,c" (count 3) or "a,b" (count 2) of whole numbers.
 bool numbers(std::string_view s, int32_t count, int32_t* out) {
