@@ -135,8 +135,6 @@ bool mayPlay(const ThreatBoard& tb, int32_t cell, int32_t side) {
            renjuFoul(tb.board, tb.size, cellMove(cell), side) == Foul::None;
 }
 
-// A five needs four stones of its side in one window with the cell, and no
-// stone of the other side: only the empty cell of such a window is asked.
 // The empty cell of a window with four stones of one side.
 int32_t gapOf(const ThreatBoard& tb, int32_t start, int32_t step) {
     while (!emptyAt(tb, start)) start += step;
@@ -147,6 +145,8 @@ const WindowSet& foursOf(const ThreatBoard& tb, int32_t side) {
     return tb.kinds[side == Attacker ? AttackerFour : DefenderFour];
 }
 
+// A five needs four stones of its side in one window with the cell, and no
+// stone of the other side: only the empty cell of such a window is asked.
 void winningCells(const ThreatBoard& tb, int32_t side, CellList& out) {
     out.count = 0;
     anyWindow(foursOf(tb, side), [&](int32_t start, int32_t step) {

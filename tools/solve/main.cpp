@@ -160,8 +160,8 @@ int main(int argc, char** argv) {
     } else if (r.outcome == SolveOutcome::None && r.proof) {
         std::printf("a proof: no such win exists within the bound\n");
     } else if (r.outcome == SolveOutcome::None && request.kind == SolveKind::Vcf) {
-        std::printf("not a proof: the budget ran out, after proving no VCF of %d attacker moves or fewer\n",
-                    r.searched);
+        std::printf("not a proof: the budget ran out, after proving no VCF of %d attacker move%s or fewer\n",
+                    r.searched, r.searched == 1 ? "" : "s");
     } else if (r.outcome == SolveOutcome::None) {
         std::printf("not a proof: a win the search did not reach may exist (searched through %d attacker moves)\n",
                     r.searched);
