@@ -1,7 +1,8 @@
 // quintet-solver-bench: the forced-win solver on a fixed set of positions
 // from real games (bench/solver_positions.txt), a VCF and a VCT at the
-// default bounds for each side of each position: how many found, the median
-// and worst time and nodes, and the solver's memory.
+// default bounds for each side of each position (or of every Nth solve,
+// --every N): how many found, the median and worst time and nodes, and the
+// solver's memory.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -60,16 +61,18 @@ void report(const char* kind, const Tally& t) {
 int main(int argc, char** argv) {
     const char* path = SOLVER_POSITIONS;
     int repeat = 1;
+    size_t every = 1;
     bool vcf = true, vct = true, each = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--file") && i + 1 < argc) path = argv[++i];
         else if (!std::strcmp(argv[i], "--repeat") && i + 1 < argc) repeat = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--every") && i + 1 < argc) every = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--vcf-only")) vct = false;
         else if (!std::strcmp(argv[i], "--vct-only")) vcf = false;
         else if (!std::strcmp(argv[i], "--each")) each = true;
         else {
             std::fprintf(stderr,
-                         "usage: quintet-solver-bench [--file F] [--repeat N] [--vcf-only | --vct-only] [--each]\n");
+                         "usage: quintet-solver-bench [--file F] [--repeat N] [--every N] [--vcf-only | --vct-only] [--each]\n");
             return 2;
         }
     }
@@ -89,7 +92,8 @@ int main(int argc, char** argv) {
         Tally t;
         SolveRequest request;
         request.kind = kind;
-        for (const GamePosition& c : cases) {
+        for (size_t i = 0; i < cases.size(); i += every) {
+            const GamePosition& c = cases[i];
             double best = 0;
             SolveResult r;
             // The fastest of the repeats: the machine's noise only ever adds.
