@@ -1,0 +1,13 @@
+#include "solver/proof.h"
+
+std::vector<LineMove> mainLine(const ProofNode& node) {
+    std::vector<LineMove> line;
+    for (const ProofNode* n = &node;;) {
+        line.push_back({n->cell, true, n->threat, false});
+        if (n->replies.empty()) break;
+        const ProofReply& r = n->replies.front();
+        line.push_back({r.cell, false, Threat::Five, r.any});
+        n = &r.answer;
+    }
+    return line;
+}

@@ -1,0 +1,39 @@
+// A forced win as a tree: each attacker move with the threat it makes, and
+// under it every defender reply the rule leaves, each with its answer. Cells
+// are protocol x,y from 0.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "protocol/game_state.h"
+
+enum class Threat : int32_t { Five, Four, Three };
+
+struct ProofReply;
+
+struct ProofNode {
+    Move cell{};
+    Threat threat = Threat::Five;
+    // No defender move stops the threat: replies then holds one sample
+    // defence, marked any, with the win that follows it.
+    bool unstoppable = false;
+    std::vector<ProofReply> replies;
+};
+
+struct ProofReply {
+    Move cell{};
+    bool any = false;
+    ProofNode answer;
+};
+
+// One move of a line, and whose it is.
+struct LineMove {
+    Move cell{};
+    bool attacker = true;
+    Threat threat = Threat::Five;  // for the attacker's moves
+    bool any = false;              // for the defender's: one of many losing moves
+};
+
+// The main line: the first reply at every defender turn.
+std::vector<LineMove> mainLine(const ProofNode& node);
