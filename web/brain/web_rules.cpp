@@ -1,6 +1,7 @@
-// The brain's rules for the page's own judge of a game: what wins and, under
-// renju, which cells black may not play; and the threats on the board. A small wasm of its own, called
-// synchronously from the page, so the page judges with the brain's own code.
+// The brain's rules for the page's own judge of a game: what wins, under
+// renju which cells black may not play, and the threats on the board. A small
+// wasm of its own, called synchronously from the page, so the page judges
+// with the brain's own code.
 // The page writes its cells (y * size + x, 0 empty, 1 black, 2 white) into
 // the buffer rulesCells gives, then asks.
 #include <emscripten/emscripten.h>
