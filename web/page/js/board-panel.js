@@ -1,9 +1,12 @@
 // The board on the page: what it draws for the position shown (the set-up being edited, a
-// step back in review, or the live game), and what a click on it does.
+// step back in review, or the live game), the key to its threat marks, and what a click on
+// it does.
 import { createBoardView } from './board-view.js';
 import { rankCandidates } from './report.js';
 import { cellsOf, isBrainMove, colourAt, BLACK } from './game.js';
 import { renjuFouls } from './rules.js';
+import { shownThreats, threatSummary } from './threats.js';
+import { drawThreatMark } from './threat-mark.js';
 import { playStoneSound } from './sound.js';
 
 export function createBoardPanel($, page) {
@@ -20,6 +23,24 @@ export function createBoardPanel($, page) {
   const board = createBoardView($('board'), { onPlay });
   new ResizeObserver(page.changed).observe($('board'));
 
+  // The key under the board: its marks in the colours of the sides shown, and the threats in words.
+  let keyFor = null;
+  function renderKey(sides, threats) {
+    $('threats-key').hidden = sides === 'off';
+    if (sides === 'off') return;
+    if (keyFor !== sides) {
+      keyFor = sides;
+      for (const kind of ['four', 'three']) {
+        const glyph = $(`threats-${kind}`);
+        glyph.replaceChildren();
+        const marks = (sides === 'both' ? ['black', 'white'] : [sides]).map((colour) => ({ colour, kind }));
+        drawThreatMark(glyph, 0, 0, marks);
+      }
+    }
+    const words = threatSummary(threats, sides, page.name);
+    if ($('threats-summary').textContent !== words) $('threats-summary').textContent = words;
+  }
+
   function render({ n, shown, live, editing }) {
     const moves = live ? st.moves : st.moves.slice(0, shown);
     const m = moves[shown - 1];
@@ -30,6 +51,10 @@ export function createBoardPanel($, page) {
     const cells = editing ? cellsOf([], st.size, { stones: edited.stones }) : live ? st.cells : cellsOf(moves, st.size, st.start);
     const blackToMove = !editing && colourAt(shown, st.start) === BLACK && (live ? st.phase === 'you' : true);
     const fouls = st.rule === 'renju' && blackToMove && !(live && st.result) ? renjuFouls(cells, st.size) : [];
+    // As the crosses, the threats go once the game is over.
+    const threatSides = live && st.result ? 'off' : prefs.threats;
+    const threats = shownThreats(cells, st.size, st.rule, threatSides);
+    renderKey(threatSides, threats);
     // The overlay goes with the brain move on show; a finished game's is cleared.
     const showCandidates = $('show-considered').checked && m && m.brain && m.report && !(live && st.phase !== 'you');
     // A hint is for the live position: stepping back or any change of it clears the hint.
@@ -50,6 +75,7 @@ export function createBoardPanel($, page) {
       winLines: !editing && live && st.result && st.result.lines ? st.result.lines : [],
       candidates: !editing && showCandidates ? rankCandidates(m.report.candidates, m) : [],
       fouls,
+      threats,
       hint: !editing && hint.state.phase === 'shown' ? hint.state.move : null,
     });
   }

@@ -1,9 +1,9 @@
 // A picture of the board as it is shown, for sharing: the stones, the last move and a
 // winning line, with the move numbers and the edge names when the board shows them, in
 // the board's colours on the page's background, and a caption under it; as a PNG. What
-// is only for play on the page (the brain's candidates, a hint, renju's crosses, the
-// cursor, a tap preview) is left out.
-const LEFT_OUT = '.overlay, .chosen-tag, .hint-mark, .fouls, .hover, .cursor, .hits, .preview-bands, .preview';
+// is only for play on the page (the brain's candidates, a hint, renju's crosses, the threat
+// marks, the cursor, a tap preview) is left out.
+const LEFT_OUT = '.overlay, .chosen-tag, .hint-mark, .fouls, .threats, .hover, .cursor, .hits, .preview-bands, .preview';
 // The computed styles that draw the board, written onto the copy, which has no style sheet.
 const DRAWN = ['fill', 'fill-opacity', 'stroke', 'stroke-width', 'stroke-opacity', 'stroke-dasharray', 'stroke-linecap',
   'font-family', 'font-size', 'font-weight', 'font-variant-numeric', 'opacity', 'filter', 'visibility'];

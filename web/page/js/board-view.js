@@ -1,12 +1,14 @@
 // The board as SVG: a grid of size x size cells with its edge names, the centre and star
 // points, stones, the last move, the winning lines, the brain's root candidates, the cells
-// forbidden to black, a hint, a keyboard cursor and a hover stone.
+// forbidden to black, the threats asked for, a hint, a keyboard cursor and a hover stone.
 import { SIZE, colourName } from './game.js';
 import { columnName, rowName, cellName } from './notation.js';
 import { formatScore } from './report.js';
-import { cellHolder } from './spoken.js';
+import { cellHolder, threatsHeard } from './spoken.js';
 import { createTapPreview, isTouchClick } from './tap-preview.js';
 import { el, cellCentre } from './svg.js';
+import { marksByCell } from './threats.js';
+import { drawThreatMark } from './threat-mark.js';
 
 const CELL = 32;
 // Room for the edge names, when shown: "20" at the phone's 18 px stays clear of the screen's edge.
@@ -44,6 +46,7 @@ export function createBoardView(svg, { onPlay }) {
   const grid = el('g', { class: 'grid' }, svg);
   const stars = el('g', { class: 'stars' }, svg);
   const labels = el('g', { class: 'coords', 'aria-hidden': 'true' }, svg);
+  const threatLayer = el('g', { class: 'threats' }, svg);
   const overlay = el('g', { class: 'overlay' }, svg);
   const stones = el('g', { class: 'stones' }, svg);
   const winLayer = el('g', { class: 'win' }, svg);
@@ -91,6 +94,7 @@ export function createBoardView(svg, { onPlay }) {
   }
 
   let view = null;
+  let threatMarks = new Map();
   let at = { x: 9, y: 9 };
   let cursorMoved = false;
   const cellOf = (target) => (target && target.dataset && target.dataset.x !== undefined
@@ -105,7 +109,8 @@ export function createBoardView(svg, { onPlay }) {
   function describeCursor() {
     if (!cursorMoved || !view) return;
     const holder = cellHolder(view.cells[at.y * size + at.x], view.yourColour, view.brainPlays);
-    svg.setAttribute('aria-label', `Board, cursor on ${cellName(at.x, at.y, size, notation)}: ${holder}.${holder === 'empty' ? ' Enter plays there.' : ''}`);
+    const threat = threatsHeard(threatMarks.get(`${at.x},${at.y}`));
+    svg.setAttribute('aria-label', `Board, cursor on ${cellName(at.x, at.y, size, notation)}: ${holder}${threat ? `; ${threat}` : ''}.${holder === 'empty' ? ' Enter plays there.' : ''}`);
   }
   function showHover(c) {
     if (!c || !view || !view.canPlay || !empty(c)) { hover.setAttribute('visibility', 'hidden'); return; }
@@ -143,7 +148,8 @@ export function createBoardView(svg, { onPlay }) {
   layout(SIZE, 'letters', true);
 
   // `v`: { size, notation, coords, colour, cells, stones: [{ x, y, colour, n? }], last, yourColour,
-  // canPlay, thinking, numbers, winLines, candidates, fouls: [{ x, y, why }], hint, brainPlays }.
+  // canPlay, thinking, numbers, winLines, candidates, fouls: [{ x, y, why }], threats: [{ x, y,
+  // colour, kind }], hint, brainPlays }.
   // `coords`: the edge names shown; `colour`: the board's, as board.css names them.
   // `yourColour` is the colour a click plays; `brainPlays`, whether the brain has a side.
   function render(v) {
@@ -157,12 +163,24 @@ export function createBoardView(svg, { onPlay }) {
     overlay.replaceChildren();
     winLayer.replaceChildren();
     foulLayer.replaceChildren();
+    threatLayer.replaceChildren();
 
     const box = svg.getBoundingClientRect();
     const scale = box.width ? box.width / (left + CELL * size + PAD) : 1;
     const scores = SCORE_FONT * scale >= LEGIBLE_PX;
     const tags = TAG_FONT * scale >= LEGIBLE_PX;
     svg.classList.toggle('ranks-only', !scores);
+    // A cell's threats, titled in words; on a candidate's cell between its shading and its label.
+    threatMarks = marksByCell(v.threats || []);
+    svg.classList.toggle('with-threats', threatMarks.size > 0);
+    const markCell = (parent, x, y) => {
+      const marks = threatMarks.get(`${x},${y}`);
+      if (!marks) return;
+      const g = drawThreatMark(parent, cx(x), cy(y), marks);
+      g.dataset.x = x;
+      g.dataset.y = y;
+      el('title', {}, g, threatsHeard(marks).replace(/^./, (c) => c.toUpperCase()));
+    };
     const best = v.candidates.length ? Math.max(...v.candidates.map((c) => c.score)) : 0;
     v.candidates.forEach((c, rank) => {
       const g = el('g', { class: `cand${c.score === best ? ' best' : ''}${c.chosen ? ' chosen' : ''}`, 'data-x': c.x, 'data-y': c.y }, overlay);
@@ -170,6 +188,7 @@ export function createBoardView(svg, { onPlay }) {
       el('rect', { x: left + c.x * CELL + 1.5, y: top + c.y * CELL + 1.5, width: CELL - 3, height: CELL - 3, rx: 4,
         style: `--shade:${(0.25 + 0.55 * shade).toFixed(2)}` }, g);
       if (c.chosen) return;
+      markCell(g, c.x, c.y);
       const label = formatScore(c.score);
       if (scores) {
         el('text', { x: cx(c.x), y: cy(c.y) + 4.5, 'text-anchor': 'middle', 'font-size': SCORE_FONT,
@@ -177,6 +196,8 @@ export function createBoardView(svg, { onPlay }) {
       }
       else el('text', { class: 'rank', x: cx(c.x), y: cy(c.y) + 6, 'text-anchor': 'middle', 'font-size': RANK_FONT }, g, String(c.rank));
     });
+    const onCandidate = new Set(v.candidates.map((c) => `${c.x},${c.y}`));
+    for (const key of threatMarks.keys()) if (!onCandidate.has(key)) markCell(threatLayer, ...key.split(',').map(Number));
 
     for (const m of v.stones) {
       const colour = colourName(m.colour);
@@ -217,7 +238,9 @@ export function createBoardView(svg, { onPlay }) {
       el('line', { x1: cx(a.x), y1: cy(a.y), x2: cx(b.x), y2: cy(b.y) }, winLayer);
       for (const c of line) el('circle', { cx: cx(c.x), cy: cy(c.y), r: 15.5 }, winLayer);
     }
-    if (v.hint) el('circle', { class: 'hint-mark', cx: cx(v.hint.x), cy: cy(v.hint.y), r: 11, 'data-x': v.hint.x, 'data-y': v.hint.y }, marks);
+    // Around a threat's mark rather than across it.
+    const hintR = v.hint && threatMarks.has(`${v.hint.x},${v.hint.y}`) ? 15.5 : 11;
+    if (v.hint) el('circle', { class: 'hint-mark', cx: cx(v.hint.x), cy: cy(v.hint.y), r: hintR, 'data-x': v.hint.x, 'data-y': v.hint.y }, marks);
     showHover(null);
     preview.sync({ canPlay: v.canPlay, moves: v.stones.length });
     describeCursor();

@@ -1,7 +1,8 @@
-// The page's remembered choices (theme, sound, notation, the board's look), kept in the
-// browser's storage.
+// The page's remembered choices (theme, sound, notation, the board's look and the threats
+// it shows), kept in the browser's storage.
 // A browser that refuses storage gets the defaults each time.
 import { NOTATIONS } from './notation.js';
+import { THREAT_SIDES } from './threats.js';
 
 // The board's colours; style.css draws each, a shade darker in the dark theme.
 export const BOARD_COLOURS = [{ id: 'wood', label: 'Wood' }, { id: 'light', label: 'Light wood' }, { id: 'grey', label: 'Grey' }];
@@ -15,6 +16,7 @@ const PREFS = {
   coords: { values: ['on', 'off'], fallback: 'on' },
   numbers: { values: ['off', 'on'], fallback: 'off' },
   board: { values: BOARD_COLOURS.map((c) => c.id), fallback: 'wood' },
+  threats: { values: THREAT_SIDES.map((t) => t.id), fallback: 'off' },
 };
 export const PREF_KEYS = Object.keys(PREFS);
 

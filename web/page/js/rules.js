@@ -62,3 +62,21 @@ export function renjuFouls(cells, size) {
   });
   return out;
 }
+
+const THREAT_KINDS = ['', 'three', 'four'];
+
+// Both sides' threats under `rule`, in cell order, black's before white's on a cell:
+// [{ x, y, colour: 'black' | 'white', kind }]. kind 'four': a stone there wins; 'three': it
+// makes an open four, which no block stops (an open three's extension).
+export function threats(cells, size, rule) {
+  put(cells);
+  if (!wasm.rulesThreats(size, ruleOf(rule).info)) return [];
+  const codes = new Uint8Array(wasm.memory.buffer, wasm.rulesThreatCells(), size * size);
+  const out = [];
+  codes.forEach((code, i) => {
+    const x = i % size, y = Math.floor(i / size);
+    if (code & 3) out.push({ x, y, colour: 'black', kind: THREAT_KINDS[code & 3] });
+    if (code >> 2) out.push({ x, y, colour: 'white', kind: THREAT_KINDS[code >> 2] });
+  });
+  return out;
+}

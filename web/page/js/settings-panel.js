@@ -1,10 +1,12 @@
 // The Settings panel, after its players (players-panel.js): the rule, how the brain
-// searches, the board size, what the board shows, the cell names, the theme and the sound.
+// searches, the board size, what the board shows (its threats too), the cell names, the theme
+// and the sound.
 // Choices of the page's own are remembered (prefs.js); a new rule or size starts a new game.
 import { RULE_SETS, DISPLAY_SAYS, ruleSetOf, turnLabel } from './settings.js';
 import { RULES, ruleOf } from './rules.js';
 import { playProblem } from './setup.js';
 import { savePref, BOARD_COLOURS } from './prefs.js';
+import { THREAT_SIDES } from './threats.js';
 
 export function createSettingsPanel($, page) {
   const { st, prefs, storage } = page;
@@ -43,6 +45,11 @@ export function createSettingsPanel($, page) {
   $('show-coords').addEventListener('change', onOff('coords'));
   $('show-numbers').addEventListener('change', onOff('numbers'));
   $('board-colour').addEventListener('change', (e) => { remember('board', e.target.value); page.changed(); });
+  for (const { id, label } of THREAT_SIDES) {
+    const input = Object.assign(document.createElement('input'), { type: 'radio', name: 'threats', id: `threats-${id}`, value: id });
+    input.addEventListener('change', () => { remember('threats', id); page.changed(); });
+    $('threats-sides').append(input, Object.assign(document.createElement('label'), { htmlFor: input.id, textContent: label }));
+  }
   $('notation').addEventListener('change', (e) => { remember('notation', e.target.value); page.changed(); });
   $('sound').addEventListener('change', (e) => remember('sound', e.target.checked ? 'on' : 'off'));
   $('theme').addEventListener('change', (e) => { remember('theme', e.target.value); window.quintetTheme(prefs.theme); });
@@ -56,6 +63,7 @@ export function createSettingsPanel($, page) {
     $('show-coords').checked = prefs.coords === 'on';
     $('show-numbers').checked = prefs.numbers === 'on';
     $('board-colour').value = prefs.board;
+    $(`threats-${prefs.threats}`).checked = true;
     $('turn-time').value = String(st.turnMs);
     if ($('turn-time').value !== String(st.turnMs)) addTurnOption(st.turnMs);
     $('turn-says').textContent = ruleSetOf(st.turnMs).says;

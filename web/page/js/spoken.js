@@ -17,3 +17,9 @@ export function brainMoveNews(moves, name = (x, y) => `${x},${y}`) {
   const last = moves[moves.length - 1];
   return last && last.brain ? `The brain played ${name(last.x, last.y)}.` : '';
 }
+
+// What the threat marks on a cell say ([{ colour, kind }], as threats.js groups them):
+// "black makes five here; white makes an open four here", or '' for none.
+export function threatsHeard(marks = []) {
+  return marks.map(({ colour, kind }) => `${colour} makes ${kind === 'four' ? 'five' : 'an open four'} here`).join('; ');
+}

@@ -1,7 +1,8 @@
 // What every player can read and reach, in headless Chromium against the real wasm brain:
 // axe-core finds no violation on the desktop, phone, dark, renju and review views, on a
 // game with variations in its move list, in the middle of a swap2 opening, in the set-up
-// editor with a renju opening and with an SGF file of two games open; the
+// editor with a renju opening, with an SGF file of two games open and with the threats
+// shown on a renju game (desktop, and a dark phone); the
 // chart's move numbers, the board's edge names and the review's buttons fit a phone; the
 // hint's ring stands out on the board in both themes.
 import { test, before, after } from 'node:test';
@@ -9,7 +10,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createRequire } from 'node:module';
-import { startBrowser, click, stonesShownAre, drawn, SHOTS, DESKTOP, PHONE } from './chromium.js';
+import { startBrowser, click, stonesShownAre, drawn, SHOTS, DESKTOP, PHONE, RENJU_THREATS } from './chromium.js';
 
 // axe-core is a dev dependency of the tests, injected into the page; the site never ships it.
 const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -44,6 +45,19 @@ async function studied(viewport, scheme) {
   await p.click('#analyse');
   await p.waitForFunction(() => window.quintet.analysis.phase === 'done', { timeout: 60000 });
   await drawn(p);
+  return p;
+}
+
+// Both sides' threats on the board; forgotten again, so that the views opened after this
+// one open without them.
+async function threatsShown(viewport, scheme) {
+  const p = await chrome.newPage(viewport);
+  await p.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+  await chrome.open(p, RENJU_THREATS);
+  await stonesShownAre(p, 12);
+  await p.click('label[for=threats-both]');
+  await p.waitForSelector('.board .threat');
+  await p.evaluate(() => localStorage.removeItem('quintet.threats'));
   return p;
 }
 
@@ -90,6 +104,8 @@ const VIEWS = [
     await p.waitForFunction(() => !document.getElementById('record-games').hidden && !document.getElementById('record-result').hidden);
     return p;
   }],
+  ['threats, renju', () => threatsShown(DESKTOP, 'light')],
+  ['threats, renju, dark phone', () => threatsShown(PHONE, 'dark')],
   ['renju', async () => {
     const p = await chrome.newPage(DESKTOP);
     await chrome.open(p, '#rule=renju&brain=off&moves=5,5;0,0;6,5;0,2;7,6;0,4;7,7;0,6');

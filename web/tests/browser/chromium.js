@@ -16,6 +16,10 @@ export const SITE = process.env.SITE_DIR || path.join(repo, 'build-web/site');
 export const SHOTS = path.join(repo, 'build-web/screenshots');
 export const DESKTOP = { width: 1280, height: 800 };
 export const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+// Renju, two people, black to move. Black's three across f8-h8 (5..7,7) is open at e8 only:
+// i8 (8,7) would also make the i9-i11 column a four, a double four. White's three k3-m3 is
+// open at both ends.
+export const RENJU_THREATS = '#rule=renju&brain=off&size=15&moves=5,7;8,3;6,7;10,12;7,7;11,12;8,4;12,12;8,5;0,0;8,6;14,0';
 
 function findChromium() {
   if (process.env.CHROME_PATH) return process.env.CHROME_PATH;
