@@ -1,20 +1,38 @@
 // The analysis panel: Analyse and Cancel, the progress, the chart, and the marked moves as
-// buttons that show them; the move list tags the marked moves through `markMove`.
-import { scoreAfter, analysisMarks, describeMarks, describeScore, naming } from './analysis.js';
+// buttons that show them, the brain's marks and the solver's; the move list tags the marked
+// moves through `markMove`.
+import { scoreAfter, analysisMarks, describeMarks, describeScore, naming, positionsToSearch } from './analysis.js';
+import { forcedMarks, describeForcedMarks, ANALYSIS_VCT_NODES } from './forced-analysis.js';
 import { colourAt, colourName } from './game.js';
 import { createScoreChart } from './score-chart.js';
 import { turnLabel } from './settings.js';
 
-// `game()`: { moves, size, turnMs, rule, start, names } as on the page; `notation()`: the
-// page's cell names; `onJump(k)`: show the game after move k.
-export function createAnalysisPanel($, { analysis, game, notation, onJump }) {
+// `analysis`: the brain's searches; `forced`: the solver's (forced-analysis.js). `game()`:
+// { moves, size, turnMs, rule, start, names } as on the page; `notation()`: the page's cell
+// names; `onJump(k)`: show the game after move k.
+export function createAnalysisPanel($, { analysis, forced, game, notation, onJump }) {
   const chart = createScoreChart($('score-chart'), { onPick: onJump });
   let marks = [];
+  let solverMarks = [];
 
   $('analyse').addEventListener('click', () => {
-    analysis.start(game());
+    const g = game();
+    analysis.start(g);
+    forced.start(g);
   });
-  $('analysis-cancel').addEventListener('click', () => analysis.cancel());
+  $('analysis-cancel').addEventListener('click', () => { analysis.cancel(); forced.cancel(); });
+
+  // What the solver's side of the analysis has done, over the whole game.
+  function forcedText(f, g) {
+    const budget = `a VCF, or a VCT within ${ANALYSIS_VCT_NODES.toLocaleString('en')} nodes`;
+    if (f.phase === 'running') return `Forced wins: the solver tries each position (${budget}), ${f.done} of ${f.total} so far.`;
+    if (f.phase === 'failed') return `Forced wins: the solver stopped: ${f.note}.`;
+    if (f.phase === 'cancelled') return f.note === 'the game changed' ? 'Forced wins: stopped, the game changed under them.' : `Forced wins: cancelled after ${f.done} of ${f.total} positions.`;
+    if (f.phase !== 'done') return '';
+    const solved = positionsToSearch(g).filter((k) => f.solved[k] !== undefined);
+    const found = solved.filter((k) => f.solved[k]).length;
+    return `Forced wins: ${solved.length} position${solved.length === 1 ? '' : 's'} solved for the side to move (${budget}), ${found} with one${f.total ? `, in ${(f.ms / 1000).toFixed(1)}\u00a0s` : ''}.`;
+  }
 
   function statusText(a, g, whole) {
     const n = g.moves.length;
@@ -32,34 +50,43 @@ export function createAnalysisPanel($, { analysis, game, notation, onJump }) {
     render({ shown }) {
       const g = game();
       analysis.follow(g);
+      forced.follow(g);
       const a = analysis.state;
-      const running = a.phase === 'running';
-      const whole = analysis.complete(g);
+      const f = forced.state;
+      const running = a.phase === 'running' || f.phase === 'running';
+      const whole = analysis.complete(g) && forced.complete(g);
       const say = naming(g, notation());
       $('analyse').hidden = running;
       $('analyse').disabled = !g.moves.length || whole;
       $('analysis-cancel').hidden = !running;
       const bar = $('analysis-progress');
       bar.hidden = !running;
-      bar.max = Math.max(a.total, 1);
-      bar.value = a.done;
+      bar.max = Math.max(a.total + f.total, 1);
+      bar.value = a.done + f.done;
       // The count ticks outside the live status, which says only when a run starts and ends.
       $('analysis-count').hidden = !running;
-      $('analysis-count').textContent = running ? `${a.done} of ${a.total}` : '';
-      $('analysis-status').textContent = statusText(a, g, whole);
+      $('analysis-count').textContent = running ? `${a.done + f.done} of ${a.total + f.total}` : '';
+      $('analysis-status').textContent = statusText(a, g, analysis.complete(g));
+      $('analysis-forced').textContent = forcedText(f, g);
+      $('analysis-forced').hidden = !$('analysis-forced').textContent;
 
       // Before an analysis there is nothing to draw, not even a game's last five.
-      const idle = a.phase === 'idle';
+      const idle = a.phase === 'idle' && f.phase === 'idle';
       const scores = idle ? [] : g.moves.map((_, i) => scoreAfter(g, a.results, i + 1));
       marks = idle ? [] : analysisMarks(g, a.results, scores);
-      chart.render({ scores, marks, shown, colour: (i) => colourName(colourAt(i, g.start)), label: (i) => `${say.side(i)} ${say.cell(g.moves[i])}` });
+      solverMarks = idle ? [] : forcedMarks(g, f.solved);
+      // The chart rings a move either marks.
+      const ringed = marks.map((mk, i) => ({ missedWin: mk.missedWin || Boolean(solverMarks[i].missed), gaveWin: mk.gaveWin || Boolean(solverMarks[i].gave) }));
+      chart.render({ scores, marks: ringed, shown, colour: (i) => colourName(colourAt(i, g.start)), label: (i) => `${say.side(i)} ${say.cell(g.moves[i])}` });
       $('score-chart').toggleAttribute('hidden', idle); // an SVG element has no .hidden
       const on = $('analysis-shown');
       on.hidden = idle || shown === 0;
       on.textContent = on.hidden ? '' : `On the board: ${describeScore(g.moves, shown, scores[shown - 1], say)}`;
       $('analysis-key').hidden = $('analysis-legend').hidden = idle;
 
-      const said = describeMarks(g.moves, marks, say);
+      // The brain's marks and the solver's, move by move, the brain's first.
+      const said = [...describeMarks(g.moves, marks, say),
+        ...describeForcedMarks(g.moves, solverMarks, say).map((mk) => ({ ...mk, kind: `forced-${mk.kind}` }))].sort((x, y) => x.k - y.k);
       const list = $('analysis-marks');
       list.replaceChildren(...said.map(({ k, kind, text }) => {
         const li = document.createElement('li');
@@ -77,12 +104,14 @@ export function createAnalysisPanel($, { analysis, game, notation, onJump }) {
     },
     // Tags move `i`'s entry in the move list with what the analysis marked on it.
     markMove(li, i) {
-      const m = marks[i];
-      if (!m || !(m.missedWin || m.gaveWin)) return;
-      li.dataset.mark = m.missedWin ? 'missed' : 'gave';
+      const m = marks[i] || {};
+      const f = solverMarks[i] || {};
+      const tags = [m.missedWin && 'missed a win', f.missed && 'missed a forced win', m.gaveWin && 'gave a win', f.gave && 'gave a forced win'].filter(Boolean);
+      if (!tags.length) return;
+      li.dataset.mark = m.missedWin || f.missed ? 'missed' : 'gave';
       const tag = document.createElement('span');
       tag.className = 'mark-tag';
-      tag.textContent = [m.missedWin && 'missed a win', m.gaveWin && 'gave a win'].filter(Boolean).join(', ');
+      tag.textContent = tags.join(', ');
       li.appendChild(tag);
     },
     busy: () => analysis.state.phase === 'running',

@@ -86,9 +86,10 @@ export function stepLine(at, n, action) {
   return to === undefined ? at : Math.max(0, Math.min(to, n));
 }
 
-// What a move of the line is, in words: "four", "five", "three", or for the defender
-// "any move" where nothing stops the threat.
-export const moveRole = (m) => (m.attacker ? m.threat : m.any ? 'any move' : m.replies.length > 1 ? 'a defence' : 'forced');
+// What a move of the line is, in words: "four", "five", "three", or for the defender "forced"
+// (its one defence), "one of 4 defences" or "any move" where nothing stops the threat.
+export const moveRole = (m) => (m.attacker ? m.threat : m.any ? 'any move'
+  : m.replies.length > 1 ? `one of ${m.replies.length} defences` : 'forced');
 
 // Why the line's first `count` moves may not be played out into the game from the position
 // shown, or '' when they may: only a line of the side to move follows on from it, a game on a

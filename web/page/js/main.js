@@ -11,6 +11,7 @@ import { createSwapPanel } from './swap-panel.js';
 import { createRecordPanel } from './record-panel.js';
 import { createConsideredPanel } from './considered-panel.js';
 import { createAnalysisPanel } from './analysis-panel.js';
+import { createSolverPanel } from './solver-panel.js';
 import { createMovesPanel } from './moves-panel.js';
 import { createReviewPanel } from './review-panel.js';
 import { createScorePanel } from './score-panel.js';
@@ -35,13 +36,23 @@ function spawnWorker(onLine, onFailure) {
   return { post: (line) => worker.postMessage(line), terminate: () => worker.terminate() };
 }
 
+// The solver's worker takes a request a message and answers in messages (solver_host.js).
+function spawnSolverWorker(onMessage, onFailure) {
+  const worker = new Worker('solver-worker.js');
+  worker.onmessage = (e) => onMessage(e.data);
+  worker.onerror = (e) => { e.preventDefault(); onFailure(e.message || 'the solver could not be loaded'); };
+  return { post: (m) => worker.postMessage(m), terminate: () => worker.terminate() };
+}
+
 const storage = (() => { try { return window.localStorage; } catch { return null; } })();
-const page = createPage({ spawn: spawnWorker, storage, now: () => performance.now() });
+const page = createPage({ spawn: spawnWorker, spawnSolver: spawnSolverWorker, storage, now: () => performance.now() });
 const jump = createJumpBar($);
 const setup = createSetupEditor($, page);
 const swap = createSwapPanel($, page, { setup, boardIntoView: jump.boardIntoView });
-const analysisPanel = createAnalysisPanel($, { analysis: page.analysis, game: () => page.st, notation: () => page.prefs.notation,
+const analysisPanel = createAnalysisPanel($, { analysis: page.analysis, forced: page.forced, game: () => page.st, notation: () => page.prefs.notation,
   onJump: (k) => { page.showMove(Math.min(k, page.st.moves.length)); jump.boardIntoView(); } });
+// Before the board: it keeps the forced win shown to the position the board shows.
+page.add(createSolverPanel($, page, { boardIntoView: jump.boardIntoView }));
 page.add(createBoardPanel($, page));
 const status = page.add(createStatusPanel($, page));
 page.add(createControlsPanel($, page, { setup }));
@@ -59,8 +70,9 @@ const log = page.add(createLogPanel($, page));
 page.add(createSharePanel($, page));
 
 // For a look from the console or a test: the game as the page holds it, its lines, the
-// analysis, and the review's "go to move N".
-window.quintet = { state: page.st, tree: page.tree, hint: page.hint.state, analysis: page.analysis.state, showMove: page.showMove };
+// analysis, the forced win found and the analysis's, and the review's "go to move N".
+window.quintet = { state: page.st, tree: page.tree, hint: page.hint.state, analysis: page.analysis.state, showMove: page.showMove,
+  finder: page.finder.state, forced: page.forced.state };
 
 // The clocks as they run (and run out), and the log while lines stream in.
 setInterval(() => { page.checkClock(); status.tick(); log.tick(); }, 100);

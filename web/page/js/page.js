@@ -1,11 +1,14 @@
 // What the page's panels share: the game's controller and brain, the game's lines and the
-// review's cursor on them, the hint's brain and the analysis, the remembered choices, and
-// the one way to start a game.
+// review's cursor on them, the hint's brain and the analysis, the solver's forced wins, the
+// remembered choices, and the one way to start a game.
 // Each panel wires its own controls and draws itself in `render(frame)`; after any change
 // the page draws every panel, in the order added, on the next animation frame.
 import { createController } from './controller.js';
 import { createHint } from './hint.js';
 import { createAnalysis } from './analysis.js';
+import { createSolverClient } from './solver-client.js';
+import { createForcedFinder } from './forced-finder.js';
+import { createForcedAnalysis } from './forced-analysis.js';
 import { cellsOf, isBrainMove, colourAt, colourName, brainColourOf, BLACK } from './game.js';
 import { cellName } from './notation.js';
 import { loadPref, PREF_KEYS } from './prefs.js';
@@ -14,8 +17,9 @@ import { shownName } from './names.js';
 import { createStudy } from './study.js';
 import { branches, lineMoves } from './variation-tree.js';
 
-// `spawn`: starts a brain worker; `storage`: the browser's, or null where it is refused.
-export function createPage({ spawn, storage, now }) {
+// `spawn`: starts a brain worker; `spawnSolver`: the solver's; `storage`: the browser's, or
+// null where it is refused.
+export function createPage({ spawn, spawnSolver, storage, now }) {
   const prefs = Object.fromEntries(PREF_KEYS.map((k) => [k, loadPref(storage, k)]));
   const panels = [];
   const starts = [];
@@ -34,6 +38,10 @@ export function createPage({ spawn, storage, now }) {
   const study = createStudy(controller);
   const hint = createHint({ spawn, now, onChange: changed });
   const analysis = createAnalysis({ lend: hint.lend, giveBack: hint.giveBack, now, onChange: changed });
+  // One solver worker for the page's "Find a forced win" and the analysis's solves.
+  const solver = createSolverClient({ spawn: spawnSolver });
+  const finder = createForcedFinder({ client: solver, now, onChange: changed });
+  const forced = createForcedAnalysis({ client: solver, now, onChange: changed });
 
   function frame() {
     const n = st.moves.length;
@@ -89,7 +97,7 @@ export function createPage({ spawn, storage, now }) {
   // whether it was made.
   const drawing = (fn) => (...args) => { const done = fn(...args); changed(); return done; };
   const page = {
-    storage, prefs, st, controller, hint, analysis,
+    storage, prefs, st, controller, hint, analysis, finder, forced,
     // The moves of the line shown while stepping through the game; null: the live end.
     get view() { return study.view(); },
     tree: () => study.tree(),
@@ -101,6 +109,7 @@ export function createPage({ spawn, storage, now }) {
     editor: () => page.editors.find((e) => e.editing()) ?? null,
     editing: () => page.editors.some((e) => e.editing()),
     changed,
+    now,
     add(panel) { panels.push(panel); return panel; },
     onStart(fn) { starts.push(fn); },
     // The rules are loaded: from now on the page judges and draws.

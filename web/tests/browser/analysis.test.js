@@ -36,7 +36,8 @@ const analysis = (p) => p.evaluate(() => ({ ...window.quintet.analysis, results:
 const text = shownText;
 const stonesShown = stonesShownAre;
 const reviewAt = (p) => p.$eval('#review-at', (e) => e.textContent);
-const analysed = (p, timeout = 240000) => p.waitForFunction(() => window.quintet.analysis.phase === 'done', { timeout, polling: 100 });
+// The brain's searches and the solver's, both.
+const analysed = (p, timeout = 240000) => p.waitForFunction(() => window.quintet.analysis.phase === 'done' && window.quintet.forced.phase === 'done', { timeout, polling: 100 });
 
 async function openGame(viewport, hash, n) {
   const p = await chrome.newPage(viewport);
@@ -106,10 +107,13 @@ for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
     const marks = await p.$$eval('#analysis-marks li', (ls) => ls.map((l) => `${l.dataset.kind}: ${l.textContent}`));
     assert.deepEqual(marks, [
       'gave: Move 6, white a11: after it the brain finds a forced win for black.',
+      'forced-gave: Move 6, white a11: gave a forced win (VCF, 2 moves) to black.',
       'missed: Move 9, black b2: missed the win the brain had found, at l8.',
+      'forced-missed: Move 9, black b2: missed a forced win (VCF, 1 move), at l8.',
     ]);
+    assert.match(await text(p, '#analysis-forced'), /^Forced wins: 11 positions solved for the side to move \(a VCF, or a VCT within 100,000 nodes\), 2 with one, in \d+\.\d\s?s\.$/);
     assert.deepEqual(await p.$$eval('#moves li[data-mark]', (ls) => ls.map((l) => `${l.dataset.x},${l.dataset.y} ${l.querySelector('.mark-tag').textContent}`)),
-      ['0,4 gave a win', '1,13 missed a win']);
+      ['0,4 gave a win, gave a forced win', '1,13 missed a win, missed a forced win']);
     assert.deepEqual(await p.$$eval('#score-chart .point[data-mark]', (g) => g.map((e) => `${e.dataset.move} ${e.dataset.mark}`)), ['6 gave', '9 missed']);
     // Found wins and losses are on the chart's edges: 6 and 8 lost, 7 won, for the side that moved.
     assert.deepEqual(await p.$$eval('#score-chart .point:is([data-kind=win], [data-kind=loss])', (g) => g.map((e) => `${e.dataset.move} ${e.dataset.kind}`)),
@@ -149,7 +153,9 @@ for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
     assert.ok((await analysisSent(p)).includes('INFO rule 4'), 'the analysis brain plays renju');
     assert.deepEqual(await p.$$eval('#analysis-marks li', (ls) => ls.map((l) => l.textContent)), [
       'Move 6, white a11: after it the brain finds a forced win for black.',
+      'Move 6, white a11: gave a forced win (VCF, 2 moves) to black.',
       'Move 9, black b2: missed the win the brain had found, at l8.',
+      'Move 9, black b2: missed a forced win (VCF, 1 move), at l8.',
     ]);
     const labelPx = await p.$eval('#score-chart', (svg) =>
       parseFloat(getComputedStyle(svg.querySelector('text')).fontSize) * svg.getBoundingClientRect().width / svg.viewBox.baseVal.width);
@@ -176,7 +182,7 @@ for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
     const sent = await analysisSent(p);
     assert.deepEqual(sent.slice(sent.indexOf('BOARD'), sent.indexOf('DONE') + 1), ['BOARD', '7,7,2', '8,7,2', '9,7,2', '7,6,1', '8,6,1', 'DONE']);
     assert.deepEqual(await p.$$eval('#analysis-marks li', (ls) => ls.map((l) => l.textContent)),
-      ['Move 1, white a15: after it the brain finds a forced win for black.']);
+      ['Move 1, white a15: after it the brain finds a forced win for black.', 'Move 1, white a15: gave a forced win (VCF, 2 moves) to black.']);
     assert.deepEqual(await p.$$eval('#score-chart .point', (g) => g.map((e) => `${e.dataset.move} ${e.classList[1]} ${e.dataset.kind}`)),
       ['1 white loss', '2 black win', '3 white loss', '4 black win']);
     await p.$eval('#analysis-title', (h) => h.scrollIntoView());
