@@ -2,36 +2,40 @@
 // buttons that show them, the brain's marks and the solver's; the move list tags the marked
 // moves through `markMove`.
 import { scoreAfter, analysisMarks, describeMarks, describeScore, naming, positionsToSearch } from './analysis.js';
-import { forcedMarks, describeForcedMarks, ANALYSIS_VCT_NODES } from './forced-analysis.js';
 import { colourAt, colourName } from './game.js';
 import { createScoreChart } from './score-chart.js';
 import { turnLabel } from './settings.js';
 
-// `analysis`: the brain's searches; `forced`: the solver's (forced-analysis.js). `game()`:
-// { moves, size, turnMs, rule, start, names } as on the page; `notation()`: the page's cell
-// names; `onJump(k)`: show the game after move k.
-export function createAnalysisPanel($, { analysis, forced, game, notation, onJump }) {
+// `analysis`: the brain's searches; `forced()`: the solver's (forced-analysis.js), null until
+// it has loaded. `game()`: { moves, size, turnMs, rule, start, names } as on the page;
+// `notation()`: the page's cell names; `onJump(k)`: show the game after move k.
+export function createAnalysisPanel($, { analysis, forced: solver, game, notation, onJump }) {
   const chart = createScoreChart($('score-chart'), { onPick: onJump });
   let marks = [];
   let solverMarks = [];
 
+  // Before the solver has loaded, nothing is solved and nothing marked.
+  const idleSolver = { state: { phase: 'idle', total: 0, done: 0 }, start() {}, cancel() {}, follow() {}, complete: () => true };
+  const forced = () => solver() ?? idleSolver;
   $('analyse').addEventListener('click', () => {
     const g = game();
     analysis.start(g);
-    forced.start(g);
+    forced().start(g);
   });
-  $('analysis-cancel').addEventListener('click', () => { analysis.cancel(); forced.cancel(); });
+  $('analysis-cancel').addEventListener('click', () => { analysis.cancel(); forced().cancel(); });
 
   // What the solver's side of the analysis has done, over the whole game.
   function forcedText(f, g) {
-    const budget = `a VCF, or a VCT within ${ANALYSIS_VCT_NODES.toLocaleString('en')} nodes`;
+    if (f.phase === 'idle') return '';
+    const budget = `a VCF, or a VCT within ${forced().budget.toLocaleString('en')} nodes`;
     if (f.phase === 'running') return `Forced wins: the solver tries each position (${budget}), ${f.done} of ${f.total} so far.`;
     if (f.phase === 'failed') return `Forced wins: the solver stopped: ${f.note}.`;
     if (f.phase === 'cancelled') return f.note === 'the game changed' ? 'Forced wins: stopped, the game changed under them.' : `Forced wins: cancelled after ${f.done} of ${f.total} positions.`;
     if (f.phase !== 'done') return '';
     const solved = positionsToSearch(g).filter((k) => f.solved[k] !== undefined);
     const found = solved.filter((k) => f.solved[k]).length;
-    return `Forced wins: ${solved.length} position${solved.length === 1 ? '' : 's'} solved for the side to move (${budget}), ${found} with one${f.total ? `, in ${(f.ms / 1000).toFixed(1)}\u00a0s` : ''}.`;
+    const time = !f.total ? '' : `, in ${f.ms < 100 ? 'under 0.1' : (f.ms / 1000).toFixed(1)}\u00a0s`;
+    return `Forced wins: ${solved.length} position${solved.length === 1 ? '' : 's'} solved for the side to move, ${found} with one (${budget})${time}.`;
   }
 
   function statusText(a, g, whole) {
@@ -49,12 +53,13 @@ export function createAnalysisPanel($, { analysis, forced, game, notation, onJum
     // `shown`: the moves on show (the review's cursor).
     render({ shown }) {
       const g = game();
+      const solves = forced();
       analysis.follow(g);
-      forced.follow(g);
+      solves.follow(g);
       const a = analysis.state;
-      const f = forced.state;
+      const f = solves.state;
       const running = a.phase === 'running' || f.phase === 'running';
-      const whole = analysis.complete(g) && forced.complete(g);
+      const whole = analysis.complete(g) && solves.complete(g);
       const say = naming(g, notation());
       $('analyse').hidden = running;
       $('analyse').disabled = !g.moves.length || whole;
@@ -74,7 +79,7 @@ export function createAnalysisPanel($, { analysis, forced, game, notation, onJum
       const idle = a.phase === 'idle' && f.phase === 'idle';
       const scores = idle ? [] : g.moves.map((_, i) => scoreAfter(g, a.results, i + 1));
       marks = idle ? [] : analysisMarks(g, a.results, scores);
-      solverMarks = idle ? [] : forcedMarks(g, f.solved);
+      solverMarks = idle || f.phase === 'idle' ? g.moves.map(() => ({})) : solves.marks(g);
       // The chart rings a move either marks.
       const ringed = marks.map((mk, i) => ({ missedWin: mk.missedWin || Boolean(solverMarks[i].missed), gaveWin: mk.gaveWin || Boolean(solverMarks[i].gave) }));
       chart.render({ scores, marks: ringed, shown, colour: (i) => colourName(colourAt(i, g.start)), label: (i) => `${say.side(i)} ${say.cell(g.moves[i])}` });
@@ -86,7 +91,7 @@ export function createAnalysisPanel($, { analysis, forced, game, notation, onJum
 
       // The brain's marks and the solver's, move by move, the brain's first.
       const said = [...describeMarks(g.moves, marks, say),
-        ...describeForcedMarks(g.moves, solverMarks, say).map((mk) => ({ ...mk, kind: `forced-${mk.kind}` }))].sort((x, y) => x.k - y.k);
+        ...(f.phase === 'idle' ? [] : solves.describe(g.moves, solverMarks, say)).map((mk) => ({ ...mk, kind: `forced-${mk.kind}` }))].sort((x, y) => x.k - y.k);
       const list = $('analysis-marks');
       list.replaceChildren(...said.map(({ k, kind, text }) => {
         const li = document.createElement('li');
@@ -106,7 +111,8 @@ export function createAnalysisPanel($, { analysis, forced, game, notation, onJum
     markMove(li, i) {
       const m = marks[i] || {};
       const f = solverMarks[i] || {};
-      const tags = [m.missedWin && 'missed a win', f.missed && 'missed a forced win', m.gaveWin && 'gave a win', f.gave && 'gave a forced win'].filter(Boolean);
+      // A tag for each kind of mark, whether the brain's search or the solver made it.
+      const tags = [(m.missedWin || f.missed) && 'missed a win', (m.gaveWin || f.gave) && 'gave a win'].filter(Boolean);
       if (!tags.length) return;
       li.dataset.mark = m.missedWin || f.missed ? 'missed' : 'gave';
       const tag = document.createElement('span');

@@ -8,10 +8,9 @@ import { renjuFouls } from './rules.js';
 import { shownThreats, threatSummary } from './threats.js';
 import { drawThreatMark } from './threat-mark.js';
 import { playStoneSound } from './sound.js';
-import { moveRole } from './forced-win.js';
 
 export function createBoardPanel($, page) {
-  const { st, hint, prefs, finder } = page;
+  const { st, hint, prefs } = page;
   let soundAt = 0; // stones on the board when the stone sound last played
   page.onStart(() => { soundAt = st.moves.length; });
 
@@ -41,10 +40,6 @@ export function createBoardPanel($, page) {
     const words = threatSummary(threats, sides, page.name);
     if ($('threats-summary').textContent !== words) $('threats-summary').textContent = words;
   }
-
-  // The forced win shown for the position on the board, to the step it is shown to.
-  const ghostsOf = (f) => (f.phase !== 'shown' ? [] : f.line.slice(0, f.step)
-    .map((m, i) => ({ x: m.x, y: m.y, colour: m.colour, n: i + 1, last: i === f.step - 1, any: m.any, role: moveRole(m) })));
 
   function render({ n, shown, live, editing }) {
     const moves = live ? st.moves : st.moves.slice(0, shown);
@@ -82,7 +77,7 @@ export function createBoardPanel($, page) {
       fouls,
       threats,
       hint: !editing && hint.state.phase === 'shown' ? hint.state.move : null,
-      ghosts: ghostsOf(finder.state),
+      ghosts: page.ghosts(),
     });
   }
 

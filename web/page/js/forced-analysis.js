@@ -7,9 +7,10 @@ import { EMPTY_START, positionKey, winningLines, cellsOf } from './game.js';
 import { positionOf, solveRequest } from './forced-win.js';
 import { DEFAULT_RULE } from './rules.js';
 
-// A VCT's budget for each position: most of the VCTs the solver finds within its default
-// 2,000,000 nodes it finds within this, and a 60-move game's solves then take well under
-// the brain's searches of it.
+// A VCT's budget for each position, a twentieth of the default: on the solver bench's
+// positions it finds 86 of the 92 VCTs the default finds for the side to move (in a third of
+// them), and a 60-move game's solves take about 0.7 s in the page, where a position that
+// spends the whole default takes 0.4 to 0.6 s alone.
 export const ANALYSIS_VCT_NODES = 100000;
 
 // What a position's solve proved for its side to move: { kind, moves, first } for a forced
@@ -124,5 +125,7 @@ export function createForcedAnalysis({ client, now, onChange = () => {} }) {
   const complete = (game) => positionKey(f) === positionKey(game) && isPrefix(f.moves, game.moves)
     && positionsToSearch(game).every((k) => f.solved[k] !== undefined);
 
-  return { state: f, start, cancel, follow, complete };
+  // The marks of `game` and their sentences, and the VCT's budget, for the panel.
+  return { state: f, start, cancel, follow, complete, marks: (game) => forcedMarks(game, f.solved), describe: describeForcedMarks,
+    budget: ANALYSIS_VCT_NODES };
 }

@@ -6,9 +6,6 @@
 import { createController } from './controller.js';
 import { createHint } from './hint.js';
 import { createAnalysis } from './analysis.js';
-import { createSolverClient } from './solver-client.js';
-import { createForcedFinder } from './forced-finder.js';
-import { createForcedAnalysis } from './forced-analysis.js';
 import { cellsOf, isBrainMove, colourAt, colourName, brainColourOf, BLACK } from './game.js';
 import { cellName } from './notation.js';
 import { loadPref, PREF_KEYS } from './prefs.js';
@@ -17,9 +14,8 @@ import { shownName } from './names.js';
 import { createStudy } from './study.js';
 import { branches, lineMoves } from './variation-tree.js';
 
-// `spawn`: starts a brain worker; `spawnSolver`: the solver's; `storage`: the browser's, or
-// null where it is refused.
-export function createPage({ spawn, spawnSolver, storage, now }) {
+// `spawn`: starts a brain worker; `storage`: the browser's, or null where it is refused.
+export function createPage({ spawn, storage, now }) {
   const prefs = Object.fromEntries(PREF_KEYS.map((k) => [k, loadPref(storage, k)]));
   const panels = [];
   const starts = [];
@@ -38,10 +34,6 @@ export function createPage({ spawn, spawnSolver, storage, now }) {
   const study = createStudy(controller);
   const hint = createHint({ spawn, now, onChange: changed });
   const analysis = createAnalysis({ lend: hint.lend, giveBack: hint.giveBack, now, onChange: changed });
-  // One solver worker for the page's "Find a forced win" and the analysis's solves.
-  const solver = createSolverClient({ spawn: spawnSolver });
-  const finder = createForcedFinder({ client: solver, now, onChange: changed });
-  const forced = createForcedAnalysis({ client: solver, now, onChange: changed });
 
   function frame() {
     const n = st.moves.length;
@@ -97,7 +89,10 @@ export function createPage({ spawn, spawnSolver, storage, now }) {
   // whether it was made.
   const drawing = (fn) => (...args) => { const done = fn(...args); changed(); return done; };
   const page = {
-    storage, prefs, st, controller, hint, analysis, finder, forced,
+    storage, prefs, st, controller, hint, analysis,
+    // The solver's Find a forced win, its analysis, and the ghost stones of the line shown:
+    // solver.js sets them once it has loaded, after the page has started.
+    finder: null, forced: null, ghosts: () => [],
     // The moves of the line shown while stepping through the game; null: the live end.
     get view() { return study.view(); },
     tree: () => study.tree(),
@@ -110,7 +105,8 @@ export function createPage({ spawn, spawnSolver, storage, now }) {
     editing: () => page.editors.some((e) => e.editing()),
     changed,
     now,
-    add(panel) { panels.push(panel); return panel; },
+    // A panel drawn after those added before it, or at `at` in the order.
+    add(panel, at = panels.length) { panels.splice(at, 0, panel); return panel; },
     onStart(fn) { starts.push(fn); },
     // The rules are loaded: from now on the page judges and draws.
     begin(game) { ready = true; startGame(game); },

@@ -110,6 +110,12 @@ export function createSolverPanel($, page, { boardIntoView = () => {} } = {}) {
   }
 
   return {
+    // The line shown, to the step it is shown to, as the board draws it.
+    ghosts() {
+      const s = finder.state;
+      return s.phase !== 'shown' ? [] : s.line.slice(0, s.step)
+        .map((m, i) => ({ x: m.x, y: m.y, colour: m.colour, n: i + 1, last: i === s.step - 1, any: m.any, role: moveRole(m) }));
+    },
     render(frame) {
       at = shown(frame);
       finder.follow(at.position ?? null, opts());

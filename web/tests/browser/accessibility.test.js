@@ -11,7 +11,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createRequire } from 'node:module';
-import { startBrowser, click, stonesShownAre, drawn, SHOTS, DESKTOP, PHONE, RENJU_THREATS } from './chromium.js';
+import { startBrowser, click, stonesShownAre, drawn, solverLoaded, SHOTS, DESKTOP, PHONE, RENJU_THREATS } from './chromium.js';
 
 // axe-core is a dev dependency of the tests, injected into the page; the site never ships it.
 const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -47,8 +47,9 @@ async function studied(viewport, scheme) {
   await p.waitForFunction(() => document.getElementById('brain-name').textContent.includes('quintet'), { timeout: 30000 });
   await click(p, 3, 12);
   await p.waitForFunction(() => document.querySelectorAll('#moves li').length === 13 && !document.getElementById('considered').hidden, { timeout: 30000 });
+  await solverLoaded(p);
   await p.click('#analyse');
-  await p.waitForFunction(() => window.quintet.analysis.phase === 'done', { timeout: 60000 });
+  await p.waitForFunction(() => window.quintet.analysis.phase === 'done' && window.quintet.forced.phase === 'done', { timeout: 60000 });
   await drawn(p);
   return p;
 }
@@ -71,7 +72,7 @@ async function forcedWin(viewport, scheme, hash, kind) {
   const p = await chrome.newPage(viewport);
   await p.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
   await chrome.open(p, hash);
-  await p.waitForFunction(() => document.getElementById('brain-name').textContent.includes('quintet'), { timeout: 30000 });
+  await solverLoaded(p);
   await p.click(`label[for=solver-kind-${kind}]`);
   await p.click('#solve');
   await p.waitForFunction(() => window.quintet.finder.phase === 'shown' && document.querySelector('.board .ghost'), { timeout: 30000 });

@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { assertRepliesSound } from './exchange.js';
-import { startBrowser, exchange, shownText, stonesShownAre, drawn } from './chromium.js';
+import { startBrowser, exchange, shownText, stonesShownAre, drawn, solverLoaded } from './chromium.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../../..');
@@ -44,6 +44,7 @@ async function openGame(viewport, hash, n) {
   await chrome.open(p, hash);
   await stonesShown(p, n);
   await p.waitForFunction(() => window.__test.exchange.some((e) => e.line === 'OK'), { timeout: 30000 });
+  await solverLoaded(p);
   return p;
 }
 
@@ -64,7 +65,9 @@ test('a 60-move game analysed to its end at Quick; the chart takes the review to
   assert.ok(await p.$eval('#hint', (b) => b.disabled), 'no hint while the analysis has its brain');
   await analysed(p);
   const a = await analysis(p);
-  console.log(`analysis of a 60-move game at Quick: ${a.total} positions in ${(a.ms / 1000).toFixed(1)} s`);
+  const f = await p.evaluate(() => ({ ...window.quintet.forced, solved: undefined }));
+  console.log(`analysis of a 60-move game at Quick: ${a.total} positions in ${(a.ms / 1000).toFixed(1)} s; `
+    + `the solver's beside it, ${f.total} in ${(f.ms / 1000).toFixed(2)} s, ${f.found} with a forced win`);
   assert.equal(a.total, 60);
   assert.match(await text(p, '#analysis-status'), /^Analysed: 60 moves, 60 searched in \d+\.\d\ss\.$/);
   assert.ok(await p.$eval('#analyse', (b) => b.disabled), 'a game analysed whole is not analysed again');
@@ -111,9 +114,9 @@ for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
       'missed: Move 9, black b2: missed the win the brain had found, at l8.',
       'forced-missed: Move 9, black b2: missed a forced win (VCF, 1 move), at l8.',
     ]);
-    assert.match(await text(p, '#analysis-forced'), /^Forced wins: 11 positions solved for the side to move \(a VCF, or a VCT within 100,000 nodes\), 2 with one, in \d+\.\d\s?s\.$/);
+    assert.match(await text(p, '#analysis-forced'), /^Forced wins: 11 positions solved for the side to move, 2 with one \(a VCF, or a VCT within 100,000 nodes\), in (under 0\.1|\d+\.\d)\ss\.$/);
     assert.deepEqual(await p.$$eval('#moves li[data-mark]', (ls) => ls.map((l) => `${l.dataset.x},${l.dataset.y} ${l.querySelector('.mark-tag').textContent}`)),
-      ['0,4 gave a win, gave a forced win', '1,13 missed a win, missed a forced win']);
+      ['0,4 gave a win', '1,13 missed a win']);
     assert.deepEqual(await p.$$eval('#score-chart .point[data-mark]', (g) => g.map((e) => `${e.dataset.move} ${e.dataset.mark}`)), ['6 gave', '9 missed']);
     // Found wins and losses are on the chart's edges: 6 and 8 lost, 7 won, for the side that moved.
     assert.deepEqual(await p.$$eval('#score-chart .point:is([data-kind=win], [data-kind=loss])', (g) => g.map((e) => `${e.dataset.move} ${e.dataset.kind}`)),
@@ -175,6 +178,7 @@ for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
     await chrome.open(p, `#time=5000&${SET_UP}`);
     await stonesShown(p, 9);
     await p.waitForFunction(() => window.__test.exchange.some((e) => e.line === 'OK'), { timeout: 30000 });
+    await solverLoaded(p);
     assert.equal(await p.$eval('#status-text', (e) => e.textContent), 'Black wins: five in a row.');
     await p.click('#analyse');
     await analysed(p, 60000);

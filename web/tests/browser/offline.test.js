@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
-import { startBrowser, statusText, stones, exchange } from './chromium.js';
+import { startBrowser, statusText, stones, exchange, solverLoaded } from './chromium.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../../..');
@@ -95,6 +95,7 @@ test('with the server gone, a reload is served by the service worker and the bra
   const ok = (await exchange(page)).find((e) => e.dir === 'recv' && e.line === 'OK');
   console.log(`offline, from the service worker: page open -> first answer (OK to START) ${ok.t.toFixed(0)} ms`);
   // The solver's worker comes from the copy too.
+  await solverLoaded(page);
   await page.click('#solve');
   await page.waitForFunction(() => window.quintet.finder.phase === 'shown', { timeout: 15000 });
   assert.equal(await page.$eval('#solve-status', (e) => e.textContent), 'No forced win for white: no VCF of 20 attacker moves or fewer.');

@@ -5,7 +5,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { startBrowser, click, drawn, shownText, statusText, listedCount, SHOTS, DESKTOP, PHONE } from './chromium.js';
+import { startBrowser, click, drawn, shownText, statusText, listedCount, solverLoaded, SHOTS, DESKTOP, PHONE } from './chromium.js';
 
 let chrome;
 before(async () => { chrome = await startBrowser(); });
@@ -107,6 +107,7 @@ test('a VCT\'s defences, each shown with its answer; a none, and what it proves;
   // The renju game at move 44, black to move: what white threatens is no line to play out.
   await chrome.open(p, `#rule=renju&brain=off&size=15&moves=${RENJU_45.split(';').slice(0, 44).join(';')}`);
   await listedCount(p, 44);
+  await solverLoaded(p);
   await choose(p, 'solver-side-other');
   await p.tap('#solve');
   await solved(p);
