@@ -2,8 +2,9 @@
 # Builds the web forms of the brain into build-web/ (and nothing outside it):
 #   build-web/site/                    the static page: web/page/ and brain-worker.js, the whole
 #                                      wasm brain as a classic Web Worker, and sw.js, the service
-#                                      worker that keeps it for offline play, and rules.wasm, the
-#                                      brain's rules for the page's judge; serve it from anywhere
+#                                      worker that keeps it for offline play, rules.wasm, the
+#                                      brain's rules for the page's judge, and solver-worker.js,
+#                                      the forced-win solver as a worker; serve it from anywhere
 #   build-web/node/pbrain-quintet.js   the same brain as a Node command-line program
 #   build-web/node/quintet-bench.js    the bench's searches under Node
 # Needs Debian's emscripten (3.1.6), cmake and node.
@@ -43,12 +44,12 @@ emcmake cmake -S . -B "$out/cmake" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release 
     cat "$out/configure.log" >&2
     exit 1
 }
-cmake --build "$out/cmake" -j 6 --target brain-worker rules-wasm pbrain-quintet-node quintet-bench-node position-transcripts
+cmake --build "$out/cmake" -j 6 --target brain-worker solver-worker rules-wasm pbrain-quintet-node quintet-bench-node position-transcripts
 
 rm -rf "$out/site" "$out/node"
 mkdir -p "$out/site" "$out/node"
 cp -R web/page/. "$out/site/"
-cp "$out/cmake/web/brain-worker.js" "$out/site/"
+cp "$out/cmake/web/brain-worker.js" "$out/cmake/web/solver-worker.js" "$out/site/"
 cp "$out/cmake/web/rules-wasm.wasm" "$out/site/rules.wasm"
 # The service worker's list of files and its version, from what the site now holds.
 node web/stamp-service-worker.mjs "$out/site"

@@ -5,6 +5,8 @@
 #   hundred generated positions (on 20 x 20, 15 x 15 and 6 x 6), through both brains: the same
 #   output but for time numbers;
 # - the worker form against the native brain, line by line;
+# - the page's solver worker against quintet-solve (beside the native brain): the same JSON
+#   on a sample of the solver bench's positions;
 # - the Node form over pipes kept open, and on descriptors that answer EAGAIN;
 # - the bench of page games: each offered setting plays differently from the others;
 # - the bench under Node: the same signature as the native bench. Its speed against the
@@ -25,6 +27,12 @@ node "$out/cmake/web/position-transcripts.js" "$positions" 300
 for size in 15 6; do node "$out/cmake/web/position-transcripts.js" "$positions" 100 "$size"; done
 node web/tests/wasm/compare.mjs "$native" "$brain" tests/corpus/*.txt web/tests/wasm/board_sizes/*.txt "$positions"/*.txt
 node web/tests/wasm/worker_check.mjs "$native" "$out/site/brain-worker.js"
+solve_tool=$(dirname "$native")/tools/solve/quintet-solve
+if [ -x "$solve_tool" ]; then
+    node web/tests/wasm/solver_check.mjs "$solve_tool" "$out/site/solver-worker.js" bench/solver_positions.txt
+else
+    echo "no quintet-solve at $solve_tool: the solver worker's check skipped"
+fi
 python3 tools/windows/pipe_check.py node "$brain"
 python3 web/tests/wasm/nonblocking_check.py node "$brain"
 # The bench of page games: the page's controller against the scripted player, on the wasm
@@ -55,4 +63,4 @@ else
 fi
 size=$(find "$out/site" -type f -printf '%s\n' | awk '{ s += $1 } END { print s }')
 packed=$(find "$out/site" -type f -exec cat {} + | gzip -9 | wc -c)
-echo "site: $size bytes in $(find "$out/site" -type f | wc -l) files ($packed gzipped), brain-worker.js $(stat -c %s "$out/site/brain-worker.js")"
+echo "site: $size bytes in $(find "$out/site" -type f | wc -l) files ($packed gzipped), brain-worker.js $(stat -c %s "$out/site/brain-worker.js"), solver-worker.js $(stat -c %s "$out/site/solver-worker.js")"

@@ -28,8 +28,8 @@ const ruleIdOf = (g) => g.rule || DEFAULT_RULE;
 const startOf = (g) => g.start || EMPTY_START;
 // The same searches of the same position to start from, judged the same way.
 const runKey = (g) => `${positionKey(g)}|${g.turnMs}`;
-const sameCell = (m, n) => m.x === n.x && m.y === n.y;
-const isPrefix = (a, b) => a.length <= b.length && a.every((m, i) => sameCell(m, b[i]));
+export const sameCell = (m, n) => m.x === n.x && m.y === n.y;
+export const isPrefix = (a, b) => a.length <= b.length && a.every((m, i) => sameCell(m, b[i]));
 const ended = (g) => replay(g.moves, { size: g.size, rule: ruleIdOf(g), start: startOf(g) }).result;
 
 // What the search of the position after the first `k` moves says, from the side to move
@@ -140,6 +140,17 @@ export function describeMarks(moves, marks, say) {
   return out;
 }
 
+// How many first moves `game` shares with the analysed game `a` ({ moves, size, rule, start }),
+// none unless from the same start under the same rule on the same board; null while `game`
+// still holds all of `a`'s moves.
+export function sharedMoves(a, game) {
+  const same = positionKey(game) === positionKey(a);
+  if (same && isPrefix(a.moves, game.moves)) return null;
+  let c = 0;
+  while (same && c < Math.min(a.moves.length, game.moves.length) && sameCell(a.moves[c], game.moves[c])) c++;
+  return c;
+}
+
 // The driver. `lend(onEvent)` hands over the hint's session, whose events go to `onEvent`
 // until `giveBack()`. One position is searched at a time, as BOARD ... DONE after a fresh
 // START, under the game's rule, the brain playing the side to move; results already found
@@ -212,10 +223,8 @@ export function createAnalysis({ lend, giveBack, now, onChange = () => {} }) {
   // analysed game, from the same start under the same rule, are kept; a run busy with a
   // position it no longer has is stopped.
   function follow(game) {
-    const same = positionKey(game) === positionKey(a);
-    if (a.phase === 'idle' || (same && isPrefix(a.moves, game.moves))) return;
-    let c = 0;
-    while (same && c < Math.min(a.moves.length, game.moves.length) && sameCell(a.moves[c], game.moves[c])) c++;
+    const c = sharedMoves(a, game);
+    if (a.phase === 'idle' || c === null) return;
     if (a.phase === 'running') { session.restart('the game changed'); finish('cancelled', 'the game changed'); }
     Object.assign(a, { moves: a.moves.slice(0, c), results: a.results.slice(0, c + 1), queue: [] });
     if (c === 0) Object.assign(a, { phase: 'idle', results: [], total: 0, done: 0, ms: null, note: null });

@@ -77,6 +77,7 @@ export function createBoardPanel($, page) {
       fouls,
       threats,
       hint: !editing && hint.state.phase === 'shown' ? hint.state.move : null,
+      ghosts: page.ghosts(),
     });
   }
 

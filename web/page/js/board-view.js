@@ -1,6 +1,7 @@
 // The board as SVG: a grid of size x size cells with its edge names, the centre and star
 // points, stones, the last move, the winning lines, the brain's root candidates, the cells
-// forbidden to black, the threats asked for, a hint, a keyboard cursor and a hover stone.
+// forbidden to black, the threats asked for, a hint, a forced win's line as ghost stones, a
+// keyboard cursor and a hover stone.
 import { SIZE, colourName } from './game.js';
 import { columnName, rowName, cellName } from './notation.js';
 import { formatScore } from './report.js';
@@ -9,6 +10,7 @@ import { createTapPreview, isTouchClick } from './tap-preview.js';
 import { el, cellCentre } from './svg.js';
 import { marksByCell } from './threats.js';
 import { drawThreatMark } from './threat-mark.js';
+import { drawGhosts, ghostHeard } from './ghost-stones.js';
 
 const CELL = 32;
 // Room for the edge names, when shown: "20" at the phone's 18 px stays clear of the screen's edge.
@@ -49,6 +51,7 @@ export function createBoardView(svg, { onPlay }) {
   const threatLayer = el('g', { class: 'threats' }, svg);
   const overlay = el('g', { class: 'overlay' }, svg);
   const stones = el('g', { class: 'stones' }, svg);
+  const ghostLayer = el('g', { class: 'ghosts' }, svg);
   const winLayer = el('g', { class: 'win' }, svg);
   const marks = el('g', { class: 'marks' }, svg);
   const foulLayer = el('g', { class: 'fouls' }, svg);
@@ -109,8 +112,9 @@ export function createBoardView(svg, { onPlay }) {
   function describeCursor() {
     if (!cursorMoved || !view) return;
     const holder = cellHolder(view.cells[at.y * size + at.x], view.yourColour, view.brainPlays);
-    const threat = threatsHeard(threatMarks.get(`${at.x},${at.y}`));
-    svg.setAttribute('aria-label', `Board, cursor on ${cellName(at.x, at.y, size, notation)}: ${holder}${threat ? `; ${threat}` : ''}.${holder === 'empty' ? ' Enter plays there.' : ''}`);
+    const heard = [threatsHeard(threatMarks.get(`${at.x},${at.y}`)), ghostHeard(view.ghosts.find((g) => g.x === at.x && g.y === at.y))];
+    const more = heard.filter(Boolean).map((t) => `; ${t}`).join('');
+    svg.setAttribute('aria-label', `Board, cursor on ${cellName(at.x, at.y, size, notation)}: ${holder}${more}.${holder === 'empty' ? ' Enter plays there.' : ''}`);
   }
   function showHover(c) {
     if (!c || !view || !view.canPlay || !empty(c)) { hover.setAttribute('visibility', 'hidden'); return; }
@@ -149,7 +153,7 @@ export function createBoardView(svg, { onPlay }) {
 
   // `v`: { size, notation, coords, colour, cells, stones: [{ x, y, colour, n? }], last, yourColour,
   // canPlay, thinking, numbers, winLines, candidates, fouls: [{ x, y, why }], threats: [{ x, y,
-  // colour, kind }], hint, brainPlays }.
+  // colour, kind }], hint, brainPlays, ghosts: [{ x, y, colour, n, last, any, role }] }.
   // `coords`: the edge names shown; `colour`: the board's, as board.css names them.
   // `yourColour` is the colour a click plays; `brainPlays`, whether the brain has a side.
   function render(v) {
@@ -164,6 +168,7 @@ export function createBoardView(svg, { onPlay }) {
     winLayer.replaceChildren();
     foulLayer.replaceChildren();
     threatLayer.replaceChildren();
+    ghostLayer.replaceChildren();
 
     const box = svg.getBoundingClientRect();
     const scale = box.width ? box.width / (left + CELL * size + PAD) : 1;
@@ -209,6 +214,7 @@ export function createBoardView(svg, { onPlay }) {
           'text-anchor': 'middle', 'font-size': n.length > 2 ? 10.5 : 13 }, stones, n);
       }
     }
+    drawGhosts(ghostLayer, v.ghosts, cx, cy);
     const last = v.last;
     if (last && !v.numbers) el('circle', { class: 'last-move', cx: cx(last.x), cy: cy(last.y), r: 4.5 }, marks);
 

@@ -35,12 +35,20 @@ function spawnWorker(onLine, onFailure) {
   return { post: (line) => worker.postMessage(line), terminate: () => worker.terminate() };
 }
 
+// The solver's worker takes a request a message and answers in messages (solver_host.js).
+function spawnSolverWorker(onMessage, onFailure) {
+  const worker = new Worker('solver-worker.js');
+  worker.onmessage = (e) => onMessage(e.data);
+  worker.onerror = (e) => { e.preventDefault(); onFailure(e.message || 'the solver could not be loaded'); };
+  return { post: (m) => worker.postMessage(m), terminate: () => worker.terminate() };
+}
+
 const storage = (() => { try { return window.localStorage; } catch { return null; } })();
 const page = createPage({ spawn: spawnWorker, storage, now: () => performance.now() });
 const jump = createJumpBar($);
 const setup = createSetupEditor($, page);
 const swap = createSwapPanel($, page, { setup, boardIntoView: jump.boardIntoView });
-const analysisPanel = createAnalysisPanel($, { analysis: page.analysis, game: () => page.st, notation: () => page.prefs.notation,
+const analysisPanel = createAnalysisPanel($, { analysis: page.analysis, forced: () => page.forced, game: () => page.st, notation: () => page.prefs.notation,
   onJump: (k) => { page.showMove(Math.min(k, page.st.moves.length)); jump.boardIntoView(); } });
 page.add(createBoardPanel($, page));
 const status = page.add(createStatusPanel($, page));
@@ -59,11 +67,30 @@ const log = page.add(createLogPanel($, page));
 page.add(createSharePanel($, page));
 
 // For a look from the console or a test: the game as the page holds it, its lines, the
-// analysis, and the review's "go to move N".
-window.quintet = { state: page.st, tree: page.tree, hint: page.hint.state, analysis: page.analysis.state, showMove: page.showMove };
+// analysis, the forced win found and the analysis's, and the review's "go to move N".
+window.quintet = { state: page.st, tree: page.tree, hint: page.hint.state, analysis: page.analysis.state, showMove: page.showMove,
+  finder: null, forced: null };
+
+// The solver loads once the brain has answered its greeting (or two seconds on, without it),
+// so that the brain's first answer does not wait for the solver's modules.
+let solverAsked = false;
+function loadSolver() {
+  solverAsked = true;
+  import('./solver.js').then(({ startSolver }) => {
+    startSolver($, page, { spawn: spawnSolverWorker, boardIntoView: jump.boardIntoView });
+    Object.assign(window.quintet, { finder: page.finder.state, forced: page.forced.state });
+  }).catch((e) => {
+    $('solve-status').textContent = `The solver could not be loaded (${e.message}): reload the page.`;
+  });
+}
 
 // The clocks as they run (and run out), and the log while lines stream in.
-setInterval(() => { page.checkClock(); status.tick(); log.tick(); }, 100);
+setInterval(() => {
+  page.checkClock();
+  status.tick();
+  log.tick();
+  if (!solverAsked && (page.st.brainName || performance.now() > 2000)) loadSolver();
+}, 100);
 
 // The rules judge every move, so the game starts once they are loaded.
 fetch('rules.wasm').then((r) => r.arrayBuffer()).then(loadRules).then(() => {

@@ -1,6 +1,6 @@
 // What the page's panels share: the game's controller and brain, the game's lines and the
-// review's cursor on them, the hint's brain and the analysis, the remembered choices, and
-// the one way to start a game.
+// review's cursor on them, the hint's brain and the analysis, the solver's forced wins, the
+// remembered choices, and the one way to start a game.
 // Each panel wires its own controls and draws itself in `render(frame)`; after any change
 // the page draws every panel, in the order added, on the next animation frame.
 import { createController } from './controller.js';
@@ -90,6 +90,9 @@ export function createPage({ spawn, storage, now }) {
   const drawing = (fn) => (...args) => { const done = fn(...args); changed(); return done; };
   const page = {
     storage, prefs, st, controller, hint, analysis,
+    // The solver's Find a forced win, its analysis, and the ghost stones of the line shown:
+    // solver.js sets them once it has loaded, after the page has started.
+    finder: null, forced: null, ghosts: () => [],
     // The moves of the line shown while stepping through the game; null: the live end.
     get view() { return study.view(); },
     tree: () => study.tree(),
@@ -101,7 +104,9 @@ export function createPage({ spawn, storage, now }) {
     editor: () => page.editors.find((e) => e.editing()) ?? null,
     editing: () => page.editors.some((e) => e.editing()),
     changed,
-    add(panel) { panels.push(panel); return panel; },
+    now,
+    // A panel drawn after those added before it, or at `at` in the order.
+    add(panel, at = panels.length) { panels.splice(at, 0, panel); return panel; },
     onStart(fn) { starts.push(fn); },
     // The rules are loaded: from now on the page judges and draws.
     begin(game) { ready = true; startGame(game); },

@@ -86,6 +86,8 @@ export function createSetupEditor($, page) {
     phase: 'setup',
     says: () => `Setting up a position, ${colourName(first())} to move: no clock runs until you play from here.`,
     board: () => ({ stones, last: null, colour: radio('setup-tool') === 'white' ? 'white' : 'black', canPlay: true }),
+    // The colour to move in the position set up, as chosen.
+    toMove: first,
     click(x, y) {
       stones = editStones(stones, x, y, radio('setup-tool'));
       // The side to move follows the counts, until the person says otherwise.

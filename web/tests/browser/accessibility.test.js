@@ -1,8 +1,9 @@
 // What every player can read and reach, in headless Chromium against the real wasm brain:
 // axe-core finds no violation on the desktop, phone, dark, renju and review views, on a
 // game with variations in its move list, in the middle of a swap2 opening, in the set-up
-// editor with a renju opening, with an SGF file of two games open and with the threats
-// shown on a renju game (desktop, and a dark phone); the
+// editor with a renju opening, with an SGF file of two games open, with the threats
+// shown on a renju game and with a forced win found, its line on the board (desktop, and a
+// dark phone); the
 // chart's move numbers, the board's edge names and the review's buttons fit a phone; the
 // hint's ring stands out on the board in both themes.
 import { test, before, after } from 'node:test';
@@ -10,7 +11,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createRequire } from 'node:module';
-import { startBrowser, click, stonesShownAre, drawn, SHOTS, DESKTOP, PHONE, RENJU_THREATS } from './chromium.js';
+import { startBrowser, click, stonesShownAre, drawn, solverLoaded, SHOTS, DESKTOP, PHONE, RENJU_THREATS } from './chromium.js';
 
 // axe-core is a dev dependency of the tests, injected into the page; the site never ships it.
 const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -19,6 +20,10 @@ const ON_ITS_SIDE = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: t
 // 15 x 15: white lets black's three become an open four (move 6); black, with five at
 // 11,7 on the board, plays 1,13 (9). Its analysis marks both.
 const MISSED = '7,7;0,0;8,7;0,2;9,7;0,4;10,7;6,7;1,13;11,7;12,12';
+// A renju game at move 45, white to move, with a VCF of 6; a standard game at move 10, black
+// to move, with a VCT of 6 whose defences the panel offers.
+const RENJU_45 = '9,9;10,9;10,10;11,11;8,8;11,9;11,8;7,8;7,7;6,6;10,8;11,7;9,8;12,8;9,7;9,10;9,5;9,6;10,6;11,5;6,10;7,9;8,6;6,8;10,4;11,3;10,5;10,7;11,6;6,4;6,7;8,7;10,3;10,2;9,4;8,3;8,5;7,6;12,1;11,2;7,5;6,5;11,4;8,4;9,2';
+const THREES = '7,7;6,6;7,6;7,5;5,7;8,7;7,8;8,4;8,8;9,8';
 // A game of three lines, the one played a side line: others at moves 2 and 4.
 const VARIED = '7,7;8,8;9,9;6,6;10,10&lines=2:5,5;4,4/1:8,6&line=1';
 
@@ -42,8 +47,9 @@ async function studied(viewport, scheme) {
   await p.waitForFunction(() => document.getElementById('brain-name').textContent.includes('quintet'), { timeout: 30000 });
   await click(p, 3, 12);
   await p.waitForFunction(() => document.querySelectorAll('#moves li').length === 13 && !document.getElementById('considered').hidden, { timeout: 30000 });
+  await solverLoaded(p);
   await p.click('#analyse');
-  await p.waitForFunction(() => window.quintet.analysis.phase === 'done', { timeout: 60000 });
+  await p.waitForFunction(() => window.quintet.analysis.phase === 'done' && window.quintet.forced.phase === 'done', { timeout: 60000 });
   await drawn(p);
   return p;
 }
@@ -58,6 +64,20 @@ async function threatsShown(viewport, scheme) {
   await p.click('label[for=threats-both]');
   await p.waitForSelector('.board .threat');
   await p.evaluate(() => localStorage.removeItem('quintet.threats'));
+  return p;
+}
+
+// A forced win found by the solver, its line drawn on the board and listed in its panel.
+async function forcedWin(viewport, scheme, hash, kind) {
+  const p = await chrome.newPage(viewport);
+  await p.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+  await chrome.open(p, hash);
+  await solverLoaded(p);
+  await p.click(`label[for=solver-kind-${kind}]`);
+  await p.click('#solve');
+  await p.waitForFunction(() => window.quintet.finder.phase === 'shown' && document.querySelector('.board .ghost'), { timeout: 30000 });
+  await p.click('#solve-back');
+  await drawn(p);
   return p;
 }
 
@@ -106,6 +126,8 @@ const VIEWS = [
   }],
   ['threats, renju', () => threatsShown(DESKTOP, 'light')],
   ['threats, renju, dark phone', () => threatsShown(PHONE, 'dark')],
+  ['a forced win, renju', () => forcedWin(DESKTOP, 'light', `#rule=renju&brain=off&size=15&moves=${RENJU_45}`, 'vcf')],
+  ['a forced win, its defences to choose, dark phone', () => forcedWin(PHONE, 'dark', `#rule=standard&brain=off&size=15&moves=${THREES}`, 'vct')],
   ['renju', async () => {
     const p = await chrome.newPage(DESKTOP);
     await chrome.open(p, '#rule=renju&brain=off&moves=5,5;0,0;6,5;0,2;7,6;0,4;7,7;0,6');

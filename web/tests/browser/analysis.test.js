@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { assertRepliesSound } from './exchange.js';
-import { startBrowser, exchange, shownText, stonesShownAre, drawn } from './chromium.js';
+import { startBrowser, exchange, shownText, stonesShownAre, drawn, solverLoaded } from './chromium.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../../..');
@@ -36,13 +36,15 @@ const analysis = (p) => p.evaluate(() => ({ ...window.quintet.analysis, results:
 const text = shownText;
 const stonesShown = stonesShownAre;
 const reviewAt = (p) => p.$eval('#review-at', (e) => e.textContent);
-const analysed = (p, timeout = 240000) => p.waitForFunction(() => window.quintet.analysis.phase === 'done', { timeout, polling: 100 });
+// The brain's searches and the solver's, both.
+const analysed = (p, timeout = 240000) => p.waitForFunction(() => window.quintet.analysis.phase === 'done' && window.quintet.forced.phase === 'done', { timeout, polling: 100 });
 
 async function openGame(viewport, hash, n) {
   const p = await chrome.newPage(viewport);
   await chrome.open(p, hash);
   await stonesShown(p, n);
   await p.waitForFunction(() => window.__test.exchange.some((e) => e.line === 'OK'), { timeout: 30000 });
+  await solverLoaded(p);
   return p;
 }
 
@@ -63,7 +65,9 @@ test('a 60-move game analysed to its end at Quick; the chart takes the review to
   assert.ok(await p.$eval('#hint', (b) => b.disabled), 'no hint while the analysis has its brain');
   await analysed(p);
   const a = await analysis(p);
-  console.log(`analysis of a 60-move game at Quick: ${a.total} positions in ${(a.ms / 1000).toFixed(1)} s`);
+  const f = await p.evaluate(() => ({ ...window.quintet.forced, solved: undefined }));
+  console.log(`analysis of a 60-move game at Quick: ${a.total} positions in ${(a.ms / 1000).toFixed(1)} s; `
+    + `the solver's beside it, ${f.total} in ${(f.ms / 1000).toFixed(2)} s, ${f.found} with a forced win`);
   assert.equal(a.total, 60);
   assert.match(await text(p, '#analysis-status'), /^Analysed: 60 moves, 60 searched in \d+\.\d\ss\.$/);
   assert.ok(await p.$eval('#analyse', (b) => b.disabled), 'a game analysed whole is not analysed again');
@@ -106,8 +110,11 @@ for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
     const marks = await p.$$eval('#analysis-marks li', (ls) => ls.map((l) => `${l.dataset.kind}: ${l.textContent}`));
     assert.deepEqual(marks, [
       'gave: Move 6, white a11: after it the brain finds a forced win for black.',
+      'forced-gave: Move 6, white a11: gave a forced win (VCF, 2 moves) to black.',
       'missed: Move 9, black b2: missed the win the brain had found, at l8.',
+      'forced-missed: Move 9, black b2: missed a forced win (VCF, 1 move), at l8.',
     ]);
+    assert.match(await text(p, '#analysis-forced'), /^Forced wins: 11 positions solved for the side to move, 2 with one \(a VCF, or a VCT within 100,000 nodes\), in (under 0\.1|\d+\.\d)\ss\.$/);
     assert.deepEqual(await p.$$eval('#moves li[data-mark]', (ls) => ls.map((l) => `${l.dataset.x},${l.dataset.y} ${l.querySelector('.mark-tag').textContent}`)),
       ['0,4 gave a win', '1,13 missed a win']);
     assert.deepEqual(await p.$$eval('#score-chart .point[data-mark]', (g) => g.map((e) => `${e.dataset.move} ${e.dataset.mark}`)), ['6 gave', '9 missed']);
@@ -149,7 +156,9 @@ for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
     assert.ok((await analysisSent(p)).includes('INFO rule 4'), 'the analysis brain plays renju');
     assert.deepEqual(await p.$$eval('#analysis-marks li', (ls) => ls.map((l) => l.textContent)), [
       'Move 6, white a11: after it the brain finds a forced win for black.',
+      'Move 6, white a11: gave a forced win (VCF, 2 moves) to black.',
       'Move 9, black b2: missed the win the brain had found, at l8.',
+      'Move 9, black b2: missed a forced win (VCF, 1 move), at l8.',
     ]);
     const labelPx = await p.$eval('#score-chart', (svg) =>
       parseFloat(getComputedStyle(svg.querySelector('text')).fontSize) * svg.getBoundingClientRect().width / svg.viewBox.baseVal.width);
@@ -169,6 +178,7 @@ for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
     await chrome.open(p, `#time=5000&${SET_UP}`);
     await stonesShown(p, 9);
     await p.waitForFunction(() => window.__test.exchange.some((e) => e.line === 'OK'), { timeout: 30000 });
+    await solverLoaded(p);
     assert.equal(await p.$eval('#status-text', (e) => e.textContent), 'Black wins: five in a row.');
     await p.click('#analyse');
     await analysed(p, 60000);
@@ -176,7 +186,7 @@ for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
     const sent = await analysisSent(p);
     assert.deepEqual(sent.slice(sent.indexOf('BOARD'), sent.indexOf('DONE') + 1), ['BOARD', '7,7,2', '8,7,2', '9,7,2', '7,6,1', '8,6,1', 'DONE']);
     assert.deepEqual(await p.$$eval('#analysis-marks li', (ls) => ls.map((l) => l.textContent)),
-      ['Move 1, white a15: after it the brain finds a forced win for black.']);
+      ['Move 1, white a15: after it the brain finds a forced win for black.', 'Move 1, white a15: gave a forced win (VCF, 2 moves) to black.']);
     assert.deepEqual(await p.$$eval('#score-chart .point', (g) => g.map((e) => `${e.dataset.move} ${e.classList[1]} ${e.dataset.kind}`)),
       ['1 white loss', '2 black win', '3 white loss', '4 black win']);
     await p.$eval('#analysis-title', (h) => h.scrollIntoView());

@@ -54,11 +54,12 @@ export async function startBrowser(site = SITE) {
     },
     // A fresh load with a game in the address (a new query, so never a mere hash change).
     open: (p, hash = '') => p.goto(`${server.url}?load=${++loads}${hash}`, { waitUntil: 'domcontentloaded' }),
-    // A new page at `viewport` on the game of `hash`, its brain loaded.
+    // A new page at `viewport` on the game of `hash`, its brain and its solver loaded.
     async loaded(viewport, hash) {
       const p = await this.newPage(viewport);
       await this.open(p, hash);
       await brainLoaded(p);
+      await solverLoaded(p);
       return p;
     },
     // The bytes of the file `name` that a click on `selector` saves.
@@ -91,6 +92,8 @@ export const stones = (p) => p.$$eval('.stones circle', (cs) => cs.map((c) => `$
 export const shownText = (p, sel) => p.$eval(sel, (e) => (e.hidden ? '' : e.textContent));
 // Waits for the brain to have loaded and said its name.
 export const brainLoaded = (p) => p.waitForFunction(() => document.getElementById('brain-name').textContent.includes('quintet'), { timeout: 30000 });
+// Waits for the solver's modules, which load once the page has started.
+export const solverLoaded = (p) => p.waitForFunction(() => Boolean(window.quintet && window.quintet.finder), { timeout: 30000 });
 // Waits for the board to show n stones.
 export const stonesShownAre = (p, n) => p.waitForFunction((k) => document.querySelectorAll('.stones circle').length === k, {}, n);
 export const movesListed = (p) => p.$$eval('#moves li', (ls) => ls.map((l) => `${l.dataset.x},${l.dataset.y},${l.dataset.by}`));

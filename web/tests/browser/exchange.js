@@ -2,17 +2,20 @@
 // brain's replies on a board of the test's own, built from the lines the page sent.
 import assert from 'node:assert/strict';
 
-// Runs in the page before its scripts: every worker's lines both ways, with the page's
-// clock (0 = the start of navigation), and a main-thread heartbeat every 10 ms.
+// Runs in the page before its scripts: every brain worker's lines both ways, with the page's
+// clock (0 = the start of navigation), and a main-thread heartbeat every 10 ms. The solver's
+// worker, which speaks no protocol, is counted apart (`solvers`).
 export function instrumentPage() {
   const Real = window.Worker;
   const exchange = [];
   const beats = [];
   let workers = 0;
-  window.__test = { exchange, beats, workers: () => workers };
+  let solvers = 0;
+  window.__test = { exchange, beats, workers: () => workers, solvers: () => solvers };
   window.Worker = class extends Real {
     constructor(...args) {
       super(...args);
+      if (String(args[0]).includes('solver')) { solvers += 1; return; }
       const id = ++workers;
       this.addEventListener('message', (e) => exchange.push({ w: id, dir: 'recv', line: String(e.data), t: performance.now() }));
       const post = this.postMessage.bind(this);

@@ -1,6 +1,6 @@
 // How the page is run: opened as a file it says it must be served and how; served once it
 // installs as an app, a new build replaces its offline copy, and with the server gone it
-// still loads and plays from its service worker.
+// still loads, plays and solves from its service worker.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
-import { startBrowser, statusText, stones, exchange } from './chromium.js';
+import { startBrowser, statusText, stones, exchange, solverLoaded } from './chromium.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../../..');
@@ -94,6 +94,11 @@ test('with the server gone, a reload is served by the service worker and the bra
   assert.match(await page.title(), /^rebuilt /);
   const ok = (await exchange(page)).find((e) => e.dir === 'recv' && e.line === 'OK');
   console.log(`offline, from the service worker: page open -> first answer (OK to START) ${ok.t.toFixed(0)} ms`);
+  // The solver's worker comes from the copy too.
+  await solverLoaded(page);
+  await page.click('#solve');
+  await page.waitForFunction(() => window.quintet.finder.phase === 'shown', { timeout: 15000 });
+  assert.equal(await page.$eval('#solve-status', (e) => e.textContent), 'No forced win for white: no VCF of 20 attacker moves or fewer.');
   await page.click('.hits rect[data-x="9"][data-y="9"]');
   await page.waitForFunction(() => document.querySelectorAll('.stones circle').length === 3, { timeout: 15000 });
 });

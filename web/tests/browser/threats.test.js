@@ -95,7 +95,8 @@ test('the marks stand out in both themes, fours filled and threes hollow, deskto
       await stonesShownAre(p, 13);
       await drawn(p);
       assert.deepEqual(await marked(p), ['3,7 black four', '8,7 black four', '9,12 white three', '13,12 white three']);
-      const style = (sel) => p.$eval(sel, (e) => { const c = getComputedStyle(e); return { fill: c.fill, stroke: c.stroke }; });
+      // In one evaluation: the board may be drawn afresh between a query and a later look.
+      const style = (sel) => p.evaluate((q) => { const c = getComputedStyle(document.querySelector(q)); return { fill: c.fill, stroke: c.stroke }; }, sel);
       const wood = await p.$eval('.board .wood', (r) => getComputedStyle(r).fill);
       const four = await style('.threat path.four.black'), three = await style('.threat path.three.white');
       assert.notEqual(four.fill, 'none', `${scheme}: a four is filled`);
