@@ -9,7 +9,8 @@ import { fileURLToPath } from 'node:url';
 const site = process.env.SITE_DIR || path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../../build-web/site');
 const script = path.join(site, 'solver-worker.js');
 
-const dressing = `
+// Runs the worker's script, named by workerData, in a Node worker thread as a browser would.
+export const DRESSING = `
 const { parentPort, workerData } = require('node:worker_threads');
 globalThis.self = globalThis;
 self.location = { href: 'http://127.0.0.1/solver-worker.js' };
@@ -21,7 +22,7 @@ require('node:vm').runInThisContext(require('node:fs').readFileSync(workerData, 
 export const stats = { spawned: 0, terminated: 0 };
 
 export function spawnSolver(onMessage, onFailure) {
-  const worker = new Worker(dressing, { eval: true, workerData: script });
+  const worker = new Worker(DRESSING, { eval: true, workerData: script });
   stats.spawned += 1;
   worker.on('message', (m) => { if (m.json !== undefined) worker.unref(); onMessage(m); });
   worker.on('error', (e) => onFailure(e.message));

@@ -7,6 +7,7 @@
 import fs from 'node:fs';
 import { Worker } from 'node:worker_threads';
 import { execFileSync } from 'node:child_process';
+import { DRESSING } from '../page/solver-worker.js';
 
 const [solveTool, script, gamesFile, everyText = '11'] = process.argv.slice(2);
 if (!solveTool || !script || !gamesFile) {
@@ -17,15 +18,7 @@ const every = Number(everyText);
 const VCT_NODES = 200000;
 const RULES = { freestyle: 0, standard: 1, renju: 4, caro: 8, 'caro-exact': 9 };
 
-const dressing = `
-const { parentPort, workerData } = require('node:worker_threads');
-globalThis.self = globalThis;
-self.location = { href: 'http://127.0.0.1/solver-worker.js' };
-globalThis.postMessage = (m) => parentPort.postMessage(m);
-parentPort.on('message', (data) => self.onmessage({ data }));
-require('node:vm').runInThisContext(require('node:fs').readFileSync(workerData, 'utf8'), { filename: workerData });
-`;
-const worker = new Worker(dressing, { eval: true, workerData: script });
+const worker = new Worker(DRESSING, { eval: true, workerData: script });
 const answers = new Map();
 worker.on('message', (m) => { if (m.json !== undefined) { answers.get(m.id)(m.json); answers.delete(m.id); } });
 worker.on('error', (e) => { console.error('solver check FAILED: the worker threw', e); process.exit(1); });
