@@ -107,6 +107,9 @@ export function createPage({ spawn, storage, now }) {
     now,
     // A panel drawn after those added before it, or at `at` in the order.
     add(panel, at = panels.length) { panels.splice(at, 0, panel); return panel; },
+    // Draws one panel now, as the next frame would: a panel added late, whose arrival
+    // changes nothing the others draw.
+    draw(panel) { if (ready) panel.render(frame()); },
     onStart(fn) { starts.push(fn); },
     // The rules are loaded: from now on the page judges and draws.
     begin(game) { ready = true; startGame(game); },

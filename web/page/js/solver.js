@@ -14,5 +14,6 @@ export function startSolver($, page, { spawn, boardIntoView }) {
   // Drawn first: it keeps the forced win shown to the position the board then shows.
   const panel = page.add(createSolverPanel($, page, { boardIntoView }), 0);
   page.ghosts = panel.ghosts;
-  page.changed();
+  // The board shows no line yet: only the panel itself is drawn, the rest left as it stands.
+  page.draw(panel);
 }

@@ -232,9 +232,12 @@ test('a cancelled analysis, on a phone: the hint comes back, the next run goes o
   await analysed(p);
   const ex = await exchange(p);
   const answered = ex.filter((e) => e.w === 1 && e.dir === 'recv' && /^\d+,\d+$/.test(e.line)).map((e) => e.t);
+  const asked = ex.filter((e) => e.w === 1 && e.dir === 'send' && (e.line === 'DONE' || e.line.startsWith('TURN '))).map((e) => e.t);
   const analysing = ex.filter((e) => e.w === 3 && e.dir === 'recv' && /^\d+,\d+$/.test(e.line)).map((e) => e.t);
   assert.equal(answered.length, 1);
-  assert.ok(answered[0] < analysing.at(-1), 'the brain\'s move waited for the analysis');
+  // The game's brain is asked at once, while the analysis still runs: its own worker
+  // answers in its own time, which may come after the analysis's last answer.
+  assert.ok(asked.at(-1) < analysing.at(-1), 'the brain\'s move waited for the analysis');
   assertRepliesSound(ex);
   // The two moves played since are left for the next run (one position, when the brain's won).
   assert.match(await text(p, '#analysis-status'), /after each of the 78 moves/);

@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { assertRepliesSound } from './exchange.js';
-import { startBrowser, phase, statusText, stones, movesListed, listedCount, click, exchange, sentSince } from './chromium.js';
+import { startBrowser, phase, statusText, stones, movesListed, listedCount, click, exchange, sentSince, drawn } from './chromium.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../../..');
@@ -169,6 +169,7 @@ test('the person\'s six in a row wins (freestyle), from a shared link', async ()
 test('the page stays responsive while the brain thinks, and shows what it considered', async () => {
   await open(`#first=you&time=6000&moves=${THINKS_LONG}`);
   await page.waitForFunction(() => window.__test.exchange.some((e) => e.line === 'DONE'), { timeout: 30000 });
+  await drawn(page); // the status is drawn on the frame after the position is sent
   assert.equal(await phase(page), 'thinking');
   assert.equal(await page.$eval('#board', (b) => b.getAttribute('aria-busy')), 'true');
   assert.notEqual(await page.$eval('.spinner', (s) => getComputedStyle(s).display), 'none');
@@ -202,10 +203,10 @@ test('the page stays responsive while the brain thinks, and shows what it consid
     .map((e) => /Co-ords: (\d+) - (\d+) \((-?\d+)\)/.exec(e.line))
     .map((m, i) => ({ cell: `${m[1] - 1},${m[2] - 1}`, score: Number(m[3]), i }))
     .sort((a, b) => b.score - a.score || a.i - b.i).map((r) => r.cell);
-  const drawn = await page.$$eval('.overlay .cand', (gs) => gs.map((g) => `${g.dataset.x},${g.dataset.y}`));
+  const candidates = await page.$$eval('.overlay .cand', (gs) => gs.map((g) => `${g.dataset.x},${g.dataset.y}`));
   const listed = await page.$$eval('#considered tbody tr', (rs) => rs.map((r) => `${r.dataset.x},${r.dataset.y}`));
   assert.ok(roots.length > 1);
-  assert.deepEqual(drawn, roots);
+  assert.deepEqual(candidates, roots);
   assert.deepEqual(listed, roots);
   assert.equal(await page.$eval('#considered tbody tr:first-child', (r) => r.className), 'chosen');
   assert.equal(roots[0], think.reply);
@@ -216,6 +217,7 @@ test('the page stays responsive while the brain thinks, and shows what it consid
 test('new game while the brain thinks: a new brain, an empty board, play goes on', async () => {
   await open(`#first=you&time=6000&moves=${THINKS_LONG}`);
   await page.waitForFunction(() => window.__test.exchange.some((e) => e.line === 'DONE'), { timeout: 30000 });
+  await drawn(page); // the status is drawn on the frame after the position is sent
   assert.equal(await phase(page), 'thinking');
   await page.select('#turn-time', '5000');
   await page.click('#new-game');
