@@ -36,8 +36,11 @@ const analysis = (p) => p.evaluate(() => ({ ...window.quintet.analysis, results:
 const text = shownText;
 const stonesShown = stonesShownAre;
 const reviewAt = (p) => p.$eval('#review-at', (e) => e.textContent);
-// The brain's searches and the solver's, both.
-const analysed = (p, timeout = 240000) => p.waitForFunction(() => window.quintet.analysis.phase === 'done' && window.quintet.forced.phase === 'done', { timeout, polling: 100 });
+// The brain's searches and the solver's, both, and the frame that shows them drawn.
+async function analysed(p, timeout = 240000) {
+  await p.waitForFunction(() => window.quintet.analysis.phase === 'done' && window.quintet.forced.phase === 'done', { timeout, polling: 100 });
+  await drawn(p);
+}
 
 async function openGame(viewport, hash, n) {
   const p = await chrome.newPage(viewport);
@@ -222,12 +225,13 @@ test('a cancelled analysis, on a phone: the hint comes back, the next run goes o
 
   // Analyse again: the positions left. The person plays meanwhile, and the game's brain
   // answers while the analysis runs.
-  await p.tap('#analyse');
-  await p.waitForFunction(() => window.quintet.analysis.phase === 'running');
-  assert.equal((await analysis(p)).total, 76 - a.done);
+  // The stone is shown before the run starts, so that the tap that plays it comes early in it.
   const cell = '.hits rect[data-x="2"][data-y="17"]';
   await p.tap(cell);
+  await p.tap('#analyse');
   await p.tap(cell);
+  await p.waitForFunction(() => window.quintet.analysis.phase === 'running');
+  assert.equal((await analysis(p)).total, 76 - a.done);
   await stonesShown(p, 78);
   await analysed(p);
   const ex = await exchange(p);

@@ -50,6 +50,17 @@ export async function startBrowser(site = SITE) {
       await p.setViewport(viewport);
       await p.evaluateOnNewDocument(instrumentPage);
       p.on('pageerror', (e) => pageErrors.push(e.message));
+      // A query and its look in one evaluation: puppeteer's own $eval and $$eval query in one
+      // round trip and look in another, and a frame drawn between them leaves the look to
+      // elements no longer on the page (no box, no style).
+      const atOnce = (all) => (selector, fn, ...args) => {
+        const sel = JSON.stringify(selector);
+        const found = all ? `[...document.querySelectorAll(${sel})]`
+          : `(document.querySelector(${sel}) ?? (() => { throw new Error(${JSON.stringify(`failed to find element matching selector "${selector}"`)}); })())`;
+        return p.evaluate(`(${fn})(${found}, ...${JSON.stringify(args)})`);
+      };
+      p.$eval = atOnce(false);
+      p.$$eval = atOnce(true);
       return p;
     },
     // A fresh load with a game in the address (a new query, so never a mere hash change).

@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
-import { startBrowser, statusText, stones, exchange, solverLoaded } from './chromium.js';
+import { startBrowser, statusText, stones, exchange, solverLoaded, drawn } from './chromium.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../../..');
@@ -98,6 +98,7 @@ test('with the server gone, a reload is served by the service worker and the bra
   await solverLoaded(page);
   await page.click('#solve');
   await page.waitForFunction(() => window.quintet.finder.phase === 'shown', { timeout: 15000 });
+  await drawn(page);
   assert.equal(await page.$eval('#solve-status', (e) => e.textContent), 'No forced win for white: no VCF of 20 attacker moves or fewer.');
   await page.click('.hits rect[data-x="9"][data-y="9"]');
   await page.waitForFunction(() => document.querySelectorAll('.stones circle').length === 3, { timeout: 15000 });

@@ -25,7 +25,8 @@ const THREES_VCT = ['5,8', '6,8', '5,6', '5,5', '6,7', '9,3', '10,2', '8,5', '4,
 const LONG_VCT = '9,9;10,9;10,10;11,11;8,8;11,9;11,8;7,8;7,7;6,6;10,8;11,7;9,8;12,8;9,7';
 
 const finder = (p) => p.evaluate(() => ({ ...window.quintet.finder, answer: undefined, line: undefined }));
-const solved = (p) => p.waitForFunction(() => window.quintet.finder.phase === 'shown', { timeout: 30000 });
+// The answer shown, and the frame that draws it.
+const solved = async (p) => { await p.waitForFunction(() => window.quintet.finder.phase === 'shown', { timeout: 30000 }); await drawn(p); };
 const ghosts = (p) => p.$$eval('.board .ghost', (gs) => gs.map((g) => `${g.dataset.x},${g.dataset.y}`));
 const listed = (p) => p.$$eval('#solve-line .step', (bs) => bs.map((b) => b.textContent));
 const choose = async (p, id) => { await p.click(`label[for=${id}]`); await drawn(p); };
