@@ -1,5 +1,13 @@
 #include "solver/proof.h"
 
+const char* threatName(Threat threat) {
+    switch (threat) {
+        case Threat::Four: return "four";
+        case Threat::Three: return "three";
+        default: return "five";
+    }
+}
+
 std::vector<LineMove> mainLine(const ProofNode& node) {
     std::vector<LineMove> line;
     for (const ProofNode* n = &node;;) {

@@ -9,6 +9,8 @@
 #include "protocol/game_state.h"
 
 enum class Threat : int32_t { Five, Four, Three };
+// "five", "four" or "three".
+const char* threatName(Threat threat);
 
 struct ProofReply;
 
