@@ -1,9 +1,9 @@
 #include "solver/proof.h"
 
-const char* threatName(Threat threat) {
+const char* threatName(ProofThreat threat) {
     switch (threat) {
-        case Threat::Four: return "four";
-        case Threat::Three: return "three";
+        case ProofThreat::Four: return "four";
+        case ProofThreat::Three: return "three";
         default: return "five";
     }
 }
@@ -14,7 +14,7 @@ std::vector<LineMove> mainLine(const ProofNode& node) {
         line.push_back({n->cell, true, n->threat, false});
         if (n->replies.empty()) break;
         const ProofReply& r = n->replies.front();
-        line.push_back({r.cell, false, Threat::Five, r.any});
+        line.push_back({r.cell, false, ProofThreat::Five, r.any});
         n = &r.answer;
     }
     return line;

@@ -35,7 +35,7 @@ void treeJson(std::string& out, const ProofNode& n, int32_t size) {
     out += threatName(n.threat);
     out += '"';
     if (n.unstoppable) out += ",\"unstoppable\":true";
-    if (n.threat != Threat::Five) {
+    if (n.threat != ProofThreat::Five) {
         out += ",\"replies\":[";
         for (size_t i = 0; i < n.replies.size(); ++i) {
             if (i) out += ',';
