@@ -108,7 +108,6 @@ int32_t partitionShort(uint8_t* key, int16_t* place, int32_t lo, int32_t hi, int
     }
 }
 
-
 // The pivot's place among lo, mid and hi, as the plain partition picks it.
 int32_t pivotOf(const uint8_t* key, int32_t lo, int32_t hi) {
     const int32_t mid = lo + (hi - lo) / 2;

@@ -44,7 +44,6 @@ Candidate candidateAt(const PackedTemplate& t, const WindowGeometry& g, int32_t 
     return {cell / BoardSide, cell % BoardSide, score, g.direction, 0, t.owner};
 }
 
-
 // The cell of a named record's place in the sort: its window and offset.
 int32_t cellOfPlace(const WindowBoard& wb, int32_t place) {
     return candidateCell(windowGeometry()[place >> 3], packedTemplates[wb.templateOf[place >> 3]], place & 7);
@@ -140,7 +139,6 @@ void generateAll(const WindowBoard& wb, EvalScratch& s) {
         });
     for (int32_t c = 1; c <= s.crossingCount; ++c) s.list[s.crossing[c].position].score = s.crossing[c].score;
 }
-
 
 constexpr int32_t FirstCountedRank = LastCombiningRank + 1;
 

@@ -6,6 +6,12 @@
 
 using namespace window_tables;
 
+namespace {
+
+constexpr uint64_t LowBits = 0x0015555555555555ull;  // of the 27 positions of a line
+
+}  // namespace
+
 const std::array<WindowGeometry, WindowSlots>& windowGeometry() { return tables.geometry; }
 
 uint32_t windowKey(const WindowBoard& wb, int32_t w) {
@@ -14,7 +20,6 @@ uint32_t windowKey(const WindowBoard& wb, int32_t w) {
 }
 
 bool makesFive(const WindowBoard& wb, Move move, int32_t side) {
-    constexpr uint64_t LowBits = 0x0015555555555555ull;  // of the 27 positions of a line
     const int32_t c = move.x * BoardSide + move.y;
     const uint64_t pattern = static_cast<uint64_t>(side) * LowBits;
     uint64_t fives = 0;
@@ -47,7 +52,6 @@ void clearCrossingLines(CrossingLines& lines, const std::array<int16_t, ThreatSl
 
 void stonesNear(const WindowBoard& wb, int32_t c, int32_t code, std::array<int32_t, 4>& within3,
                 std::array<int32_t, 4>& within4) {
-    constexpr uint64_t LowBits = 0x0015555555555555ull;  // of the 27 positions of a line
     // With the cell's code at bit 8: the cells within four and within three
     // on either side, the cell itself aside.
     constexpr uint64_t Four = 0x15455, Three = 0x5454;

@@ -112,9 +112,12 @@ bool plainlyAllowed(const View& v, Move m) {
 Foul foulOf(View& v, Move m) {
     if (plainlyAllowed(v, m) || v.count == MaxSupposed || ++v.tests > MaxTests) return Foul::None;
     v.supposed[v.count++] = Board::index(m.x, m.y);
-    const bool five = fiveThrough(v, m);
-    bool overline = false;
-    for (const LineStep s : LineSteps) overline |= runThrough(v, m.x, m.y, s) > 5;
+    bool five = false, overline = false;
+    for (const LineStep s : LineSteps) {
+        const int32_t run = runThrough(v, m.x, m.y, s);
+        five |= run == 5;
+        overline |= run > 5;
+    }
     Foul foul = Foul::None;
     if (!five) {
         std::array<int32_t, 4> fours{};

@@ -8,13 +8,15 @@
 
 #include "protocol/game_state.h"
 
-enum class Threat : int32_t { Five, Four, Three };
+enum class ProofThreat : int32_t { Five, Four, Three };
+// "five", "four" or "three".
+const char* threatName(ProofThreat threat);
 
 struct ProofReply;
 
 struct ProofNode {
     Move cell{};
-    Threat threat = Threat::Five;
+    ProofThreat threat = ProofThreat::Five;
     // No defender move stops the threat: replies then holds one sample
     // defence, marked any, with the win that follows it.
     bool unstoppable = false;
@@ -31,8 +33,8 @@ struct ProofReply {
 struct LineMove {
     Move cell{};
     bool attacker = true;
-    Threat threat = Threat::Five;  // for the attacker's moves
-    bool any = false;              // for the defender's: one of many losing moves
+    ProofThreat threat = ProofThreat::Five;  // for the attacker's moves
+    bool any = false;                        // for the defender's: one of many losing moves
 };
 
 // The main line: the first reply at every defender turn.

@@ -11,8 +11,6 @@ namespace {
 
 std::string movesText(int32_t n) { return std::to_string(n) + (n == 1 ? " attacker move" : " attacker moves"); }
 
-const char* colourName(int32_t colour) { return colour == Black ? "black" : "white"; }
-
 }  // namespace
 
 const char* kindName(SolveKind kind) { return kind == SolveKind::Vcf ? "VCF" : "VCT"; }

@@ -23,6 +23,9 @@ constexpr uint64_t DefaultVctNodes = 2'000'000;
 constexpr int32_t Empty = 0;
 constexpr int32_t Black = 1;
 constexpr int32_t White = 2;
+inline int32_t otherColour(int32_t colour) { return colour == Black ? White : Black; }
+// "black" or "white".
+inline const char* colourName(int32_t colour) { return colour == Black ? "black" : "white"; }
 
 struct SolvePosition {
     int32_t size = 15;

@@ -23,16 +23,6 @@ void quoted(std::string& out, std::string_view text) {
     out += '"';
 }
 
-const char* threatName(Threat t) {
-    switch (t) {
-        case Threat::Four: return "four";
-        case Threat::Three: return "three";
-        default: return "five";
-    }
-}
-
-const char* colourName(int32_t colour) { return colour == Black ? "black" : "white"; }
-
 void cellFields(std::string& out, Move m, int32_t size) {
     out += "\"x\":" + std::to_string(m.x) + ",\"y\":" + std::to_string(m.y) + ",\"cell\":";
     quoted(out, cellName(m, size));
@@ -45,7 +35,7 @@ void treeJson(std::string& out, const ProofNode& n, int32_t size) {
     out += threatName(n.threat);
     out += '"';
     if (n.unstoppable) out += ",\"unstoppable\":true";
-    if (n.threat != Threat::Five) {
+    if (n.threat != ProofThreat::Five) {
         out += ",\"replies\":[";
         for (size_t i = 0; i < n.replies.size(); ++i) {
             if (i) out += ',';
@@ -91,7 +81,7 @@ std::string resultJson(const SolvePosition& p, const SolveRequest& request, cons
     out += ",\"ms\":";
     out += ms;
     out += ",\"line\":[";
-    const int32_t defender = p.attacker == Black ? White : Black;
+    const int32_t defender = otherColour(p.attacker);
     if (r.outcome == SolveOutcome::Found) {
         const std::vector<LineMove> line = mainLine(r.tree);
         for (size_t i = 0; i < line.size(); ++i) {

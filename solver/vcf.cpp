@@ -83,11 +83,11 @@ Verdict answerAll(Search& s, const CellList& replies, int32_t within) {
     return {Outcome::Win};
 }
 
-ProofNode fiveAt(int32_t cell) { return {protocolCell(cell), Threat::Five, false, {}}; }
+ProofNode fiveAt(int32_t cell) { return {protocolCell(cell), ProofThreat::Five, false, {}}; }
 
 // The sample defence to a four no move stops, and the five after it.
 ProofNode unstoppableFour(ThreatBoard& tb, int32_t four, const CellList& wins) {
-    ProofNode node{protocolCell(four), Threat::Four, true, {}};
+    ProofNode node{protocolCell(four), ProofThreat::Four, true, {}};
     const int32_t any = sampleDefence(tb, wins);
     if (any < 0) return node;
     placeStone(tb, any, Defender);
@@ -151,7 +151,7 @@ ProofNode vcfProof(Search& s, int32_t within) {
         placeStone(tb, a, Attacker);
         s.lastAttacker = a;
         CellList replies;
-        ProofNode node{protocolCell(a), Threat::Four, false, {}};
+        ProofNode node{protocolCell(a), ProofThreat::Four, false, {}};
         bool proved = false;
         switch (defencesToFour(tb, wins, replies)) {
             case FourCheck::Unstoppable:

@@ -49,7 +49,7 @@ bool replayHolds(Search& s, const ProofNode& n) {
     ThreatBoard& tb = s.tb;
     const int32_t cell = boardCell(n.cell);
     if (!emptyAt(tb, cell)) return false;
-    if (n.threat == Threat::Five) return winsWith(tb, cell, Attacker);
+    if (n.threat == ProofThreat::Five) return winsWith(tb, cell, Attacker);
     if (!mayPlay(tb, cell, Attacker) || !visit(s)) return false;
     placeStone(tb, cell, Attacker);
     CellList wins, replies;
@@ -94,7 +94,7 @@ void treeCells(const ThreatBoard& tb, const ProofNode& n, CellSet& zone, CellSet
     const bool closedEnds = judgesClosedEnds(tb.rule);
     // A four's fives run through it, at most four cells on; caro's closing
     // cells lie at most five beyond them.
-    const int32_t reach = n.threat == Threat::Five ? (closedEnds ? 5 : 0) : (closedEnds ? 9 : 4);
+    const int32_t reach = n.threat == ProofThreat::Five ? (closedEnds ? 5 : 0) : (closedEnds ? 9 : 4);
     addLine(zone, tb, boardCell(n.cell), reach);
     for (const ProofReply& r : n.replies) {
         zone.add(boardCell(r.cell));
@@ -259,7 +259,7 @@ ProofNode vctProof(Search& s, int32_t within) {
         placeStone(tb, a, Attacker);
         s.lastAttacker = a;
         CellList wins, replies;
-        ProofNode node{protocolCell(a), Threat::Four, false, {}};
+        ProofNode node{protocolCell(a), ProofThreat::Four, false, {}};
         bool proved = false;
         if (defencesToFour(tb, wins, replies) == FourCheck::Forced && fourHolds(s, within, replies) == Outcome::Win) {
             proved = true;
@@ -278,7 +278,7 @@ ProofNode vctProof(Search& s, int32_t within) {
         visit(s);
         placeStone(tb, t, Attacker);
         s.lastAttacker = t;
-        ProofNode threat, node{protocolCell(t), Threat::Three, false, {}};
+        ProofNode threat, node{protocolCell(t), ProofThreat::Three, false, {}};
         CellList replies;
         const Outcome o = threeHolds(s, within, threat, [&](int32_t m) {
             replies.add(m);

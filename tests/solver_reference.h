@@ -140,14 +140,14 @@ inline std::string refVerify(RefBoard& b, const ProofNode& n, int32_t within, co
     if (within < 1) return at + "the line is longer than its bound";
     if (!inPlayingArea(a.x, a.y, b.size) || b.board.at(a.x, a.y) != CellEmpty) return at + "not an empty cell";
     if (!refMayPlay(b, a, CellOwn)) return at + "forbidden to the attacker";
-    if (n.threat == Threat::Five)
+    if (n.threat == ProofThreat::Five)
         return winsAt(b.board, b.size, a, CellOwn, refBlack(b, CellOwn), b.rule) ? "" : at + "not a win";
     if (within < 2) return at + "the line is longer than its bound";
     b.board.set(a.x, a.y, CellOwn);
     std::string why;
     const bool four = !refWinningCells(b, CellOwn).empty();
     if (!refWinningCells(b, CellOpponent).empty()) why = at + "leaves the defender a win";
-    else if (four != (n.threat == Threat::Four)) why = at + (four ? "a four, not a three" : "not a four");
+    else if (four != (n.threat == ProofThreat::Four)) why = at + (four ? "a four, not a three" : "not a four");
     std::vector<Move> replies;
     for (const ProofReply& r : n.replies) {
         const Move m{r.cell.x + PlayFirst, r.cell.y + PlayFirst};
@@ -156,7 +156,7 @@ inline std::string refVerify(RefBoard& b, const ProofNode& n, int32_t within, co
             why = at + "the reply " + refCellName(b, m) + " cannot be played";
         if (!r.any) replies.push_back(m);
     }
-    if (why.empty() && n.threat == Threat::Three) {
+    if (why.empty() && n.threat == ProofThreat::Three) {
         if (!witness(b, within - 1)) why = at + "no VCF if the defender passes";
     }
     if (why.empty()) {

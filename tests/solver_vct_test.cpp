@@ -37,7 +37,7 @@ TEST(SolverVct, DoubleThreeUnderEachRule) {
         const bool renju = rule == Rule::Renju;
         EXPECT_EQ(r.moves, renju ? 6 : 3) << where;
         EXPECT_EQ(r.text, renju ? "VCT of 6 attacker moves" : "VCT of 3 attacker moves") << where;
-        EXPECT_EQ(r.tree.threat, Threat::Three) << where;
+        EXPECT_EQ(r.tree.threat, ProofThreat::Three) << where;
         if (!renju) {
             EXPECT_TRUE(r.tree.unstoppable) << where;
             EXPECT_EQ(r.tree.cell.x, 7) << where;
@@ -48,14 +48,14 @@ TEST(SolverVct, DoubleThreeUnderEachRule) {
 
 // Whether some defender reply to a three in the tree is a four of its own.
 bool answersACounterFour(RefBoard& b, const ProofNode& n) {
-    if (n.threat == Threat::Five) return false;
+    if (n.threat == ProofThreat::Five) return false;
     const Move a{n.cell.x + PlayFirst, n.cell.y + PlayFirst};
     b.board.set(a.x, a.y, CellOwn);
     bool found = false;
     for (const ProofReply& r : n.replies) {
         const Move m{r.cell.x + PlayFirst, r.cell.y + PlayFirst};
         b.board.set(m.x, m.y, CellOpponent);
-        found = found || (n.threat == Threat::Three && !refWinningCells(b, CellOpponent).empty()) ||
+        found = found || (n.threat == ProofThreat::Three && !refWinningCells(b, CellOpponent).empty()) ||
                 answersACounterFour(b, r.answer);
         b.board.set(m.x, m.y, CellEmpty);
     }

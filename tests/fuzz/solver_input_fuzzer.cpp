@@ -28,7 +28,7 @@ void checkLine(const SolvePosition& p, const SolveResult& r) {
             if (const int32_t c = p.cells[y * p.size + x])
                 board.set(x + PlayFirst, y + PlayFirst, c == p.attacker ? CellOwn : CellOpponent);
     const std::vector<LineMove> line = mainLine(r.tree);
-    check(!line.empty() && line.back().attacker && line.back().threat == Threat::Five);
+    check(!line.empty() && line.back().attacker && line.back().threat == ProofThreat::Five);
     for (const LineMove& m : line) {
         const Move b{m.cell.x + PlayFirst, m.cell.y + PlayFirst};
         check(inPlayingArea(b.x, b.y, p.size) && board.at(b.x, b.y) == CellEmpty);

@@ -44,11 +44,8 @@ std::optional<uint64_t> count(const std::string& text, uint64_t most) {
     return n;
 }
 
-const char* colourName(int32_t colour) { return colour == Black ? "black" : "white"; }
-const char* threatName(Threat t) { return t == Threat::Four ? "four" : t == Threat::Three ? "three" : "five"; }
-
 void printTree(const ProofNode& n, int32_t size, int32_t attacker, int32_t indent) {
-    const int32_t defender = attacker == Black ? White : Black;
+    const int32_t defender = otherColour(attacker);
     std::printf("%*s%s %s (%s) %s%s\n", indent, "", colourName(attacker), cellName(n.cell, size).c_str(),
                 protocolName(n.cell).c_str(), threatName(n.threat), n.unstoppable ? ", no move stops it" : "");
     for (const ProofReply& r : n.replies) {
@@ -133,7 +130,7 @@ int main(int argc, char** argv) {
     }
     if (!in.error.empty()) return fail(in.error);
     SolvePosition& p = in.position;
-    const int32_t other = in.toMove == Black ? White : Black;
+    const int32_t other = otherColour(in.toMove);
     p.attacker = side == "to-move" ? in.toMove : side == "other" ? other : side == "black" ? Black : White;
     if (const std::string problem = positionProblem(p); !problem.empty()) return fail(problem);
 

@@ -283,7 +283,7 @@ bool readGamePositions(std::istream& in, std::vector<GamePosition>& out, std::st
             InputPosition p = readMoveList(prefix, size, *rule);
             if (!p.error.empty() || !positionProblem(p.position).empty()) break;
             const std::string label = ruleText + " game " + std::to_string(n) + " move " + std::to_string(k + 1);
-            for (const int32_t side : {p.toMove, p.toMove == Black ? White : Black}) {
+            for (const int32_t side : {p.toMove, otherColour(p.toMove)}) {
                 p.position.attacker = side;
                 out.push_back({label + (side == p.toMove ? " to move" : " other"), p.position});
             }
