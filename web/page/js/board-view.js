@@ -2,7 +2,7 @@
 // points, stones, the last move, the winning lines, the brain's root candidates, the cells
 // forbidden to black, the threats asked for, a hint, a forced win's line as ghost stones, a
 // keyboard cursor and a hover stone.
-import { SIZE, colourName } from './game.js';
+import { SIZE, colourName, sameCell } from './game.js';
 import { columnName, rowName, cellName } from './notation.js';
 import { formatScore } from './report.js';
 import { cellHolder, threatsHeard } from './spoken.js';
@@ -112,7 +112,7 @@ export function createBoardView(svg, { onPlay }) {
   function describeCursor() {
     if (!cursorMoved || !view) return;
     const holder = cellHolder(view.cells[at.y * size + at.x], view.yourColour, view.brainPlays);
-    const heard = [threatsHeard(threatMarks.get(`${at.x},${at.y}`)), ghostHeard(view.ghosts.find((g) => g.x === at.x && g.y === at.y))];
+    const heard = [threatsHeard(threatMarks.get(`${at.x},${at.y}`)), ghostHeard(view.ghosts.find((g) => sameCell(g, at)))];
     const more = heard.filter(Boolean).map((t) => `; ${t}`).join('');
     svg.setAttribute('aria-label', `Board, cursor on ${cellName(at.x, at.y, size, notation)}: ${holder}${more}.${holder === 'empty' ? ' Enter plays there.' : ''}`);
   }
@@ -209,7 +209,7 @@ export function createBoardView(svg, { onPlay }) {
       el('circle', { class: `stone ${colour}`, cx: cx(m.x), cy: cy(m.y), r: 13.5, 'data-x': m.x, 'data-y': m.y }, stones);
       if (v.numbers && m.n) {
         const n = String(m.n);
-        const isLast = v.last && v.last.x === m.x && v.last.y === m.y;
+        const isLast = v.last && sameCell(v.last, m);
         el('text', { class: `num ${colour}${isLast ? ' last' : ''}`, x: cx(m.x), y: cy(m.y) + (n.length > 2 ? 3.5 : 4.5),
           'text-anchor': 'middle', 'font-size': n.length > 2 ? 10.5 : 13 }, stones, n);
       }
