@@ -11,6 +11,7 @@ import { el, cellCentre } from './svg.js';
 import { marksByCell } from './threats.js';
 import { drawThreatMark } from './threat-mark.js';
 import { drawGhosts, ghostHeard } from './ghost-stones.js';
+import { capital } from './words.js';
 
 const CELL = 32;
 // Room for the edge names, when shown: "20" at the phone's 18 px stays clear of the screen's edge.
@@ -184,7 +185,7 @@ export function createBoardView(svg, { onPlay }) {
       const g = drawThreatMark(parent, cx(x), cy(y), marks);
       g.dataset.x = x;
       g.dataset.y = y;
-      el('title', {}, g, threatsHeard(marks).replace(/^./, (c) => c.toUpperCase()));
+      el('title', {}, g, capital(threatsHeard(marks)));
     };
     const best = v.candidates.length ? Math.max(...v.candidates.map((c) => c.score)) : 0;
     v.candidates.forEach((c, rank) => {
