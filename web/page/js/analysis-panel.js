@@ -24,6 +24,9 @@ export function createAnalysisPanel($, { analysis, forced: solver, game, notatio
   });
   $('analysis-cancel').addEventListener('click', () => { analysis.cancel(); forced().cancel(); });
 
+  // How long a finished run took.
+  const took = (ms) => `${ms < 100 ? 'under 0.1' : (ms / 1000).toFixed(1)}\u00a0s`;
+
   // What the solver's side of the analysis has done, over the whole game.
   function forcedText(f, g) {
     if (f.phase === 'idle') return '';
@@ -34,7 +37,7 @@ export function createAnalysisPanel($, { analysis, forced: solver, game, notatio
     if (f.phase !== 'done') return '';
     const solved = positionsToSearch(g).filter((k) => f.solved[k] !== undefined);
     const found = solved.filter((k) => f.solved[k]).length;
-    const time = !f.total ? '' : `, in ${f.ms < 100 ? 'under 0.1' : (f.ms / 1000).toFixed(1)}\u00a0s`;
+    const time = !f.total ? '' : `, in ${took(f.ms)}`;
     return `Forced wins: ${solved.length} position${solved.length === 1 ? '' : 's'} solved for the side to move, ${found} with one (${budget})${time}.`;
   }
 
@@ -43,7 +46,7 @@ export function createAnalysisPanel($, { analysis, forced: solver, game, notatio
     if (a.phase === 'running') return `Searching the position after each move, ${a.total} in all…`;
     if (a.phase === 'failed') return `The analysis stopped: ${a.note}.`;
     if (a.phase === 'cancelled') return a.note === 'the game changed' ? 'Stopped: the game changed under it.' : `Cancelled after ${a.done} of ${a.total} positions.`;
-    if (whole && n) return `Analysed: ${n} move${n === 1 ? '' : 's'}${a.phase === 'done' ? `, ${a.total} searched in ${a.ms < 100 ? 'under 0.1' : (a.ms / 1000).toFixed(1)}\u00a0s` : ''}.`;
+    if (whole && n) return `Analysed: ${n} move${n === 1 ? '' : 's'}${a.phase === 'done' ? `, ${a.total} searched in ${took(a.ms)}` : ''}.`;
     if (!n) return 'No moves to analyse yet.';
     const after = n === 1 ? 'the position after the move' : `the position after each of the ${n} moves`;
     return `Searches ${g.start.stones.length ? 'the set-up and ' : ''}${after} the way the brain plays now — ${turnLabel(g.turnMs)}; play goes on meanwhile.`;
@@ -59,7 +62,8 @@ export function createAnalysisPanel($, { analysis, forced: solver, game, notatio
       const a = analysis.state;
       const f = solves.state;
       const running = a.phase === 'running' || f.phase === 'running';
-      const whole = analysis.complete(g) && solves.complete(g);
+      const searched = analysis.complete(g);
+      const whole = searched && solves.complete(g);
       const say = naming(g, notation());
       $('analyse').hidden = running;
       $('analyse').disabled = !g.moves.length || whole;
@@ -71,7 +75,7 @@ export function createAnalysisPanel($, { analysis, forced: solver, game, notatio
       // The count ticks outside the live status, which says only when a run starts and ends.
       $('analysis-count').hidden = !running;
       $('analysis-count').textContent = running ? `${a.done + f.done} of ${a.total + f.total}` : '';
-      $('analysis-status').textContent = statusText(a, g, analysis.complete(g));
+      $('analysis-status').textContent = statusText(a, g, searched);
       $('analysis-forced').textContent = forcedText(f, g);
       $('analysis-forced').hidden = !$('analysis-forced').textContent;
 
@@ -79,7 +83,7 @@ export function createAnalysisPanel($, { analysis, forced: solver, game, notatio
       const idle = a.phase === 'idle' && f.phase === 'idle';
       const scores = idle ? [] : g.moves.map((_, i) => scoreAfter(g, a.results, i + 1));
       marks = idle ? [] : analysisMarks(g, a.results, scores);
-      solverMarks = idle || f.phase === 'idle' ? g.moves.map(() => ({})) : solves.marks(g);
+      solverMarks = f.phase === 'idle' ? g.moves.map(() => ({})) : solves.marks(g);
       // The chart rings a move either marks.
       const ringed = marks.map((mk, i) => ({ missedWin: mk.missedWin || Boolean(solverMarks[i].missed), gaveWin: mk.gaveWin || Boolean(solverMarks[i].gave) }));
       chart.render({ scores, marks: ringed, shown, colour: (i) => colourName(colourAt(i, g.start)), label: (i) => `${say.side(i)} ${say.cell(g.moves[i])}` });

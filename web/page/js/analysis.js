@@ -5,7 +5,7 @@
 // brain's replies, and a set-up game's moves are numbered from the set-up, whose own
 // position is searched too.
 import { greeting, sideToMoveRequest, readReplyIn } from './protocol.js';
-import { EMPTY_START, cellsOf, colourAt, colourName, winningLines, replay, positionKey } from './game.js';
+import { EMPTY_START, cellsOf, colourAt, colourName, winningLines, replay, positionKey, sameCell } from './game.js';
 import { cellName } from './notation.js';
 import { parseReport, WIN_FROM, CUT_SHORT } from './report.js';
 import { DEFAULT_RULE } from './rules.js';
@@ -28,7 +28,6 @@ const ruleIdOf = (g) => g.rule || DEFAULT_RULE;
 const startOf = (g) => g.start || EMPTY_START;
 // The same searches of the same position to start from, judged the same way.
 const runKey = (g) => `${positionKey(g)}|${g.turnMs}`;
-export const sameCell = (m, n) => m.x === n.x && m.y === n.y;
 export const isPrefix = (a, b) => a.length <= b.length && a.every((m, i) => sameCell(m, b[i]));
 const ended = (g) => replay(g.moves, { size: g.size, rule: ruleIdOf(g), start: startOf(g) }).result;
 

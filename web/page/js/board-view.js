@@ -2,7 +2,7 @@
 // points, stones, the last move, the winning lines, the brain's root candidates, the cells
 // forbidden to black, the threats asked for, a hint, a forced win's line as ghost stones, a
 // keyboard cursor and a hover stone.
-import { SIZE, colourName } from './game.js';
+import { SIZE, colourName, sameCell } from './game.js';
 import { columnName, rowName, cellName } from './notation.js';
 import { formatScore } from './report.js';
 import { cellHolder, threatsHeard } from './spoken.js';
@@ -11,6 +11,7 @@ import { el, cellCentre } from './svg.js';
 import { marksByCell } from './threats.js';
 import { drawThreatMark } from './threat-mark.js';
 import { drawGhosts, ghostHeard } from './ghost-stones.js';
+import { capital } from './words.js';
 
 const CELL = 32;
 // Room for the edge names, when shown: "20" at the phone's 18 px stays clear of the screen's edge.
@@ -112,7 +113,7 @@ export function createBoardView(svg, { onPlay }) {
   function describeCursor() {
     if (!cursorMoved || !view) return;
     const holder = cellHolder(view.cells[at.y * size + at.x], view.yourColour, view.brainPlays);
-    const heard = [threatsHeard(threatMarks.get(`${at.x},${at.y}`)), ghostHeard(view.ghosts.find((g) => g.x === at.x && g.y === at.y))];
+    const heard = [threatsHeard(threatMarks.get(`${at.x},${at.y}`)), ghostHeard(view.ghosts.find((g) => sameCell(g, at)))];
     const more = heard.filter(Boolean).map((t) => `; ${t}`).join('');
     svg.setAttribute('aria-label', `Board, cursor on ${cellName(at.x, at.y, size, notation)}: ${holder}${more}.${holder === 'empty' ? ' Enter plays there.' : ''}`);
   }
@@ -184,7 +185,7 @@ export function createBoardView(svg, { onPlay }) {
       const g = drawThreatMark(parent, cx(x), cy(y), marks);
       g.dataset.x = x;
       g.dataset.y = y;
-      el('title', {}, g, threatsHeard(marks).replace(/^./, (c) => c.toUpperCase()));
+      el('title', {}, g, capital(threatsHeard(marks)));
     };
     const best = v.candidates.length ? Math.max(...v.candidates.map((c) => c.score)) : 0;
     v.candidates.forEach((c, rank) => {
@@ -209,7 +210,7 @@ export function createBoardView(svg, { onPlay }) {
       el('circle', { class: `stone ${colour}`, cx: cx(m.x), cy: cy(m.y), r: 13.5, 'data-x': m.x, 'data-y': m.y }, stones);
       if (v.numbers && m.n) {
         const n = String(m.n);
-        const isLast = v.last && v.last.x === m.x && v.last.y === m.y;
+        const isLast = v.last && sameCell(v.last, m);
         el('text', { class: `num ${colour}${isLast ? ' last' : ''}`, x: cx(m.x), y: cy(m.y) + (n.length > 2 ? 3.5 : 4.5),
           'text-anchor': 'middle', 'font-size': n.length > 2 ? 10.5 : 13 }, stones, n);
       }

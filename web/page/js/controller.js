@@ -3,7 +3,7 @@
 // `state` after every `onChange`. `nameCell(x, y, size)` names a cell in the page's texts.
 // With a time control the person's clock (each person's, when two play) counts down, and
 // running out loses; the page calls `checkClock` as time passes, and every move checks it.
-import { SIZE, EMPTY_START, BLACK, WHITE, cellIndex, cellsOf, isBrainMove, onBoard, replay, resultAfter, colourAt, colourName, foulOf } from './game.js';
+import { SIZE, EMPTY_START, BLACK, WHITE, cellIndex, cellsOf, sameCell, isBrainMove, onBoard, replay, resultAfter, colourAt, colourName, foulOf } from './game.js';
 import { startLine, greeting, brainRequest, readMoveReply, ruleLine } from './protocol.js';
 import { parseReport, parseProgress } from './report.js';
 import { createSession } from './session.js';
@@ -226,7 +226,7 @@ export function createController({ spawn, now, onChange = () => {}, nameCell = (
   function follow(moves) {
     if (!canPlayOn()) return false;
     let k = 0;
-    while (k < Math.min(moves.length, st.moves.length) && moves[k].x === st.moves[k].x && moves[k].y === st.moves[k].y) k++;
+    while (k < Math.min(moves.length, st.moves.length) && sameCell(moves[k], st.moves[k])) k++;
     if (k === moves.length && k === st.moves.length) return true;
     cutTo(k, 'another line');
     for (const m of moves.slice(k)) place({ ...m, brain: !st.brainOff && isBrainMove(st.moves.length, st.brainFirst) });

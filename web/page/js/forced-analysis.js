@@ -2,8 +2,8 @@
 // position after every move for the side to move there, a VCF and, when none, a VCT within
 // a budget of its own; the marks are read from what it proves. No DOM here;
 // analysis-panel.js draws it beside the brain's marks.
-import { positionsToSearch, sameCell, isPrefix, sharedMoves } from './analysis.js';
-import { EMPTY_START, positionKey, winningLines, cellsOf } from './game.js';
+import { positionsToSearch, isPrefix, sharedMoves } from './analysis.js';
+import { EMPTY_START, positionKey, winningLines, cellsOf, sameCell } from './game.js';
 import { positionOf, solveRequest } from './forced-win.js';
 import { DEFAULT_RULE } from './rules.js';
 

@@ -2,7 +2,8 @@
 // Cancel, and the answers kept by position, so that stepping away and back shows an answer
 // again; the line shown, a defender's reply chosen in it, and the step it is shown to. No
 // DOM here: solver-panel.js and the board draw `state`.
-import { solveKey, solveRequest, readAnswer, lineOf, choose, stepLine } from './forced-win.js';
+import { solveKey, solveRequest, readAnswer, lineOf, choose } from './forced-win.js';
+import { stepLine } from './review.js';
 
 const KEPT = 24;  // answers kept for positions stepped away from
 

@@ -80,12 +80,6 @@ export function lineOf(tree, attacker, choices = []) {
 // to their first replies.
 export const choose = (choices, turn, index) => [...Array.from({ length: turn }, (_, t) => choices[t] ?? 0), index];
 
-// The step shown, 0..n (n: the whole line), after `action`.
-export function stepLine(at, n, action) {
-  const to = { first: 0, back: at - 1, forward: at + 1, last: n }[action];
-  return to === undefined ? at : Math.max(0, Math.min(to, n));
-}
-
 // What a move of the line is, in words: "four", "five", "three", or for the defender "forced"
 // (its one defence), "one of 4 defences" or "any move" where nothing stops the threat.
 export const moveRole = (m) => (m.attacker ? m.threat : m.any ? 'any move'

@@ -17,6 +17,8 @@ export const onBoard = (x, y, size = SIZE) =>
   Number.isInteger(x) && Number.isInteger(y) && x >= 0 && x < size && y >= 0 && y < size;
 
 export const cellIndex = (x, y, size = SIZE) => y * size + x;
+// Whether two moves or stones are on the same cell.
+export const sameCell = (a, b) => a.x === b.x && a.y === b.y;
 
 // The cell the brain opens on: the centre, size / 2 rounded down, in both coordinates.
 export const centre = (size = SIZE) => Math.floor(size / 2);

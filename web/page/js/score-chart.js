@@ -7,8 +7,8 @@ import { el } from './svg.js';
 const W = 320, H = 158;
 const LEFT = 32, RIGHT = 6, TOP = 8, BOTTOM = 128;
 const EDGE = 10;   // the room between the edges, where found wins and losses are, and the values
-const SOFT = 300;
-const DIGIT = 6.5;  // the width of a digit of the 11 px labels, a little over  // a score of SOFT is drawn halfway up: the quiet scores keep room, big ones fit
+const SOFT = 300;  // a score of SOFT is drawn halfway up: the quiet scores keep room, big ones fit
+const DIGIT = 6.5; // the width of a digit of the 11 px labels, a little over
 
 const mid = (TOP + BOTTOM) / 2;
 const yOf = ({ kind, value }) => {

@@ -5,7 +5,7 @@
 // managers write the time a move took, is the move's time. The rule is RU[n], the number
 // the protocol's INFO rule gives (0, 1, 4, 8), or its name; a file without SZ is 15 x 15,
 // one without GM is taken for five in a row.
-import { BOARD_SIZES, BLACK, WHITE, colourAt } from './game.js';
+import { BOARD_SIZES, BLACK, WHITE, colourAt, colourName, sameCell } from './game.js';
 import { RULES, DEFAULT_RULE, ruleOf } from './rules.js';
 import { sideToMove, playProblem } from './setup.js';
 import { ROOT, buildTree, judgeTree } from './variation-tree.js';
@@ -82,7 +82,7 @@ function readSetup(nodes, size) {
     for (const [id, colour] of [['AB', BLACK], ['AW', WHITE]]) {
       for (const v of props[id] || []) {
         const cell = readCell(v, id, size);
-        if (stones.some((s) => s.x === cell.x && s.y === cell.y)) throw new SgfError(v.line, `two stones on ${id}[${v.value}]`);
+        if (stones.some((s) => sameCell(s, cell))) throw new SgfError(v.line, `two stones on ${id}[${v.value}]`);
         stones.push({ ...cell, colour });
       }
     }
@@ -153,7 +153,7 @@ function readMoves(root, size, setup) {
       const colour = id === 'B' ? BLACK : WHITE;
       const d = depth.get(parent);
       if (colour !== colourAt(d, start)) {
-        throw new SgfError(n.line, `${id}[${props[id][0].value}] where ${colourAt(d, start) === BLACK ? 'black' : 'white'} is to move`);
+        throw new SgfError(n.line, `${id}[${props[id][0].value}] where ${colourName(colourAt(d, start))} is to move`);
       }
       const move = { ...cell, ...readComment(props) };
       const child = b.add(parent, move);

@@ -1,8 +1,8 @@
 // The forced-win panel: whose win and which kind, Find and Cancel with the search's progress,
 // the answer and what it proves, and a win's line, move by move, with each defence the
 // defender has at a turn to choose; and the bar under the board that steps through the line,
-// drawn there as ghost stones, and plays it out into the game. The position is the one shown: the set-up being edited, the move shown
-// in review, or the live game.
+// drawn there as ghost stones, and plays it out into the game. The position is the one
+// shown: the set-up being edited, the move shown in review, or the live game.
 import { positionOf, setUpPosition, moveRole, playOutProblem } from './forced-win.js';
 import { colourName, replay } from './game.js';
 import { capital } from './words.js';
@@ -123,8 +123,9 @@ export function createSolverPanel($, page, { boardIntoView = () => {} } = {}) {
       const solving = s.phase === 'solving';
       // The choices name the sides of the position shown.
       const toMove = at.position ? colourName(at.position.toMove) : null;
+      const other = toMove === 'black' ? 'white' : 'black';
       $('solver-side-to-move').labels[0].textContent = toMove ? `${capital(toMove)}, to move` : 'The side to move';
-      $('solver-side-other').labels[0].textContent = toMove ? capital(toMove === 'black' ? 'white' : 'black') : 'The other side';
+      $('solver-side-other').labels[0].textContent = toMove ? capital(other) : 'The other side';
       $('solve').hidden = solving;
       $('solve').disabled = !at.position;
       $('solve-cancel').hidden = !solving;
@@ -132,7 +133,7 @@ export function createSolverPanel($, page, { boardIntoView = () => {} } = {}) {
       if (solving) $('solve-progress').textContent = progressText(s);
       const a = s.answer;
       const { side, kind } = opts();
-      const whose = toMove && (side === 'other' ? (toMove === 'black' ? 'white' : 'black') : toMove);
+      const whose = toMove && (side === 'other' ? other : toMove);
       const status = at.why ? at.why : solving ? `Looking for a ${kind} for ${whose}…`
         : a ? a.headline : '';
       if ($('solve-status').textContent !== status) $('solve-status').textContent = status;

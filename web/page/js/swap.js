@@ -7,14 +7,10 @@
 // Whoever plays white then makes the next move. A state is plain data and every step returns
 // a new one: { kind, size, stones: [{ x, y, colour }], step, black, chooser }, `step` one
 // of 'first-places', 'second-chooses', 'second-places', 'first-chooses', 'done', `black` the
-// player, 'first' or 'second', who ends up with black, and `chooser` the one who chose. The page may let two people take
-// the two parts, or one person both, against a brain that only plays on from the result.
+// player, 'first' or 'second', who ends up with black, and `chooser` the one who chose. The
+// page may let two people take the two parts, or one person both, against a brain that only
+// plays on from the result.
 import { BLACK, WHITE, onBoard, colourName } from './game.js';
-
-export const SWAP_KINDS = [
-  { id: 'swap', label: 'Swap' },
-  { id: 'swap2', label: 'Swap2' },
-];
 
 export const startSwap = (kind, size) => ({ kind, size, stones: [], step: 'first-places', black: null, chooser: null });
 

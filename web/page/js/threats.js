@@ -1,6 +1,7 @@
 // The threats the board shows on request: the fours and open threes of black, white or
 // both in the position shown, as the rules code judges them, and what they say in words.
 import { threats } from './rules.js';
+import { capital } from './words.js';
 
 // The choices, remembered as prefs.js keeps them.
 export const THREAT_SIDES = [
@@ -38,6 +39,6 @@ export function threatSummary(list, sides, name) {
     const parts = [];
     if (fours.length) parts.push(listOf(fours, 'a four', 'fours'));
     if (threes.length) parts.push(listOf(threes, 'an open three', 'open threes'));
-    return `${colour[0].toUpperCase()}${colour.slice(1)}: ${parts.join('; ') || 'none'}.`;
+    return `${capital(colour)}: ${parts.join('; ') || 'none'}.`;
   }).join(' ');
 }

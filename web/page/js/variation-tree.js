@@ -6,13 +6,12 @@
 //   { start, nodes: { [id]: { id, parent, move, children: [ids] } }, current, end, next }
 // The root, ROOT, has no move; a move is { x, y, ... } with whatever the page keeps on it
 // (brain, ms, report, comment). Which moves a rule allows is judged by game.js (judgeTree).
-import { EMPTY_START, onBoard, cellIndex, cellsOf, colourAt, foulOf, resultAfter } from './game.js';
-import { shownCount, stepView } from './review.js';
+import { EMPTY_START, onBoard, cellIndex, sameCell, cellsOf, colourAt, foulOf, resultAfter } from './game.js';
+import { stepLine } from './review.js';
 
 export const ROOT = 0;
 
 const bare = (id, parent, move) => ({ id, parent, move, children: [] });
-const sameCell = (a, b) => a.x === b.x && a.y === b.y;
 
 export const createTree = (start = EMPTY_START) =>
   ({ start, nodes: { [ROOT]: bare(ROOT, null, null) }, current: ROOT, end: ROOT, next: 1 });
@@ -81,7 +80,7 @@ export function goTo(tree, id) {
 // The cursor after `action` ('first' | 'back' | 'forward' | 'last') along the current line.
 export function step(tree, action) {
   const line = lineIds(tree);
-  const shown = shownCount(stepView(viewOf(tree), line.length, action), line.length);
+  const shown = stepLine(depthOf(tree, tree.current), line.length, action);
   return goTo(tree, shown ? line[shown - 1] : ROOT);
 }
 

@@ -4,16 +4,10 @@
 // the hint back afterwards, and the next run going on from it with play beside it.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { assertRepliesSound } from './exchange.js';
-import { startBrowser, exchange, shownText, stonesShownAre, drawn, solverLoaded } from './chromium.js';
+import { startBrowser, exchange, shownText, stonesShownAre, drawn, solverLoaded, SHOTS, DESKTOP, PHONE } from './chromium.js';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const repo = path.resolve(here, '../../..');
-const site = process.env.SITE_DIR || path.join(repo, 'build-web/site');
-const shots = path.join(repo, 'build-web/screenshots');
 
 // 60 moves of the brain against itself (black at Quick, white at Deep) on 20 x 20, no five yet.
 const GAME_60 = '9,9;11,12;10,8;7,11;10,11;10,10;12,6;13,5;11,5;8,10;11,10;12,9;13,7;10,4;9,12;7,14;7,10;11,14;11,13;10,13;12,11;9,11;11,9;10,9;13,11;12,10;15,9;14,8;11,11;14,11;14,10;12,12;11,8;11,7;12,8;9,8;15,5;14,6;13,12;13,9;15,7;15,6;15,14;14,13;17,7;16,8;14,7;16,7;16,6;18,8;17,8;13,3;17,5;17,6;13,13;13,14;9,14;15,12;12,15;12,14';
@@ -22,13 +16,10 @@ const GAME_60 = '9,9;11,12;10,8;7,11;10,11;10,10;12,6;13,5;11,5;8,10;11,10;12,9;
 // The same game 16 moves on.
 const GAME_76 = `${GAME_60};19,3;18,4;17,10;14,14;10,14;14,15;14,12;14,17;14,16;16,13;13,10;17,14;18,15;15,16;12,13;16,15`;
 const MISSED = '7,7;0,0;8,7;0,2;9,7;0,4;10,7;6,7;1,13;11,7;12,12';
-const DESKTOP = { width: 1280, height: 800 };
-const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
 let chrome;
 before(async () => {
-  fs.mkdirSync(shots, { recursive: true });
-  chrome = await startBrowser(site);
+  chrome = await startBrowser();
 });
 after(async () => { await chrome?.close(); });
 
@@ -82,7 +73,7 @@ test('a 60-move game analysed to its end at Quick; the chart takes the review to
   // A dot for every move the brain searched after: all but its opening-book answers.
   const dots = await p.$$eval('#score-chart .point', (g) => g.length);
   assert.ok(dots >= 55 && dots <= 60, `${dots} dots`);
-  await p.screenshot({ path: path.join(shots, 'analysis-60-desktop.png') });
+  await p.screenshot({ path: path.join(SHOTS, 'analysis-60-desktop.png') });
 
   await pick(p, 30);
   await stonesShown(p, 30);
@@ -94,7 +85,7 @@ test('a 60-move game analysed to its end at Quick; the chart takes the review to
     return cur.top >= box.top && cur.bottom <= box.bottom;
   }), 'move 30 is in sight in the move list');
   assert.equal(await p.$$eval('#score-chart .cursor', (c) => c.length), 1);
-  await p.screenshot({ path: path.join(shots, 'analysis-60-move-30.png') });
+  await p.screenshot({ path: path.join(SHOTS, 'analysis-60-move-30.png') });
   await pick(p, 60);
   await p.waitForFunction(() => document.getElementById('review-at').textContent === 'Move 60 of 60');
   // The brain is the hint's again.
@@ -126,12 +117,12 @@ for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
       ['6 loss', '7 win', '8 loss']);
     assert.ok(await p.evaluate(() => document.documentElement.scrollWidth <= innerWidth), 'the page scrolls sideways');
     await p.$eval('#analysis-title', (h) => h.scrollIntoView());
-    await p.screenshot({ path: path.join(shots, `analysis-missed-win-${name}.png`) });
+    await p.screenshot({ path: path.join(SHOTS, `analysis-missed-win-${name}.png`) });
     await pick(p, 9, name === 'phone');
     await stonesShown(p, 9);
     assert.equal(await reviewAt(p), 'Move 9 of 11 (reviewing)');
     assert.equal(await text(p, '#analysis-shown'), 'On the board: Move 9, black b2: score 650 for black.');
-    await p.screenshot({ path: path.join(shots, `analysis-missed-win-${name}-move-9.png`) });
+    await p.screenshot({ path: path.join(SHOTS, `analysis-missed-win-${name}-move-9.png`) });
     // A marked move named in the list shows it too.
     await p.click('#analysis-marks li:first-child button');
     await stonesShown(p, 6);
@@ -169,13 +160,13 @@ for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
     await p.$eval('#analysis-title', (h) => h.scrollIntoView());
     // Beside the panels the board stays in view as they scroll; below them, on a phone, it does not.
     assert.equal(await inView(p, '#board'), name === 'desktop', 'the board in view with the chart');
-    await p.screenshot({ path: path.join(shots, `analysis-renju-${name}.png`) });
+    await p.screenshot({ path: path.join(SHOTS, `analysis-renju-${name}.png`) });
     await pick(p, 9, name === 'phone');
     await stonesShown(p, 9);
     await p.waitForFunction(() => { const r = document.getElementById('board').getBoundingClientRect(); return r.top >= 0; });
     assert.ok(await inView(p, '#board'), 'the board is in view after the click');
     assert.equal(await p.$eval('#status-text', (e) => e.textContent), 'Move 9 of 11: black b2');
-    await p.screenshot({ path: path.join(shots, `analysis-renju-${name}-move-9.png`) });
+    await p.screenshot({ path: path.join(SHOTS, `analysis-renju-${name}-move-9.png`) });
 
     // From the set-up: its position is searched first, with its stones, and the moves count from it.
     await chrome.open(p, `#time=5000&${SET_UP}`);
@@ -193,7 +184,7 @@ for (const [name, viewport] of [['desktop', DESKTOP], ['phone', PHONE]]) {
     assert.deepEqual(await p.$$eval('#score-chart .point', (g) => g.map((e) => `${e.dataset.move} ${e.classList[1]} ${e.dataset.kind}`)),
       ['1 white loss', '2 black win', '3 white loss', '4 black win']);
     await p.$eval('#analysis-title', (h) => h.scrollIntoView());
-    await p.screenshot({ path: path.join(shots, `analysis-set-up-${name}.png`) });
+    await p.screenshot({ path: path.join(SHOTS, `analysis-set-up-${name}.png`) });
     await pick(p, 1, name === 'phone');
     await stonesShown(p, 6);
     assert.equal(await p.$eval('#status-text', (e) => e.textContent), 'Move 1 of 4: white a15');
@@ -217,7 +208,7 @@ test('a cancelled analysis, on a phone: the hint comes back, the next run goes o
   assert.ok(!(await p.$eval('#analyse', (b) => b.disabled)));
   assert.ok((await p.$$eval('#score-chart .point', (g) => g.length)) > 0, 'what was found stays on the chart');
   await p.$eval('#analysis-title', (h) => h.scrollIntoView());
-  await p.screenshot({ path: path.join(shots, 'analysis-cancelled-phone.png') });
+  await p.screenshot({ path: path.join(SHOTS, 'analysis-cancelled-phone.png') });
   // The hint has its brain back: a new one, as the busy one was stopped.
   await p.tap('#hint');
   await p.waitForSelector('.hint-mark', { timeout: 20000 });

@@ -8,21 +8,18 @@ import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
-import { startBrowser, statusText, stones, exchange, solverLoaded, drawn } from './chromium.js';
+import { startBrowser, statusText, stones, exchange, solverLoaded, drawn, SITE, SHOTS, PHONE } from './chromium.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../../..');
-const site = process.env.SITE_DIR || path.join(repo, 'build-web/site');
-const shots = path.join(repo, 'build-web/screenshots');
 const stamp = path.join(repo, 'web/stamp-service-worker.mjs');
 
 // A copy of the built site, for a "new build" made by changing a file and stamping again.
 const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'quintet-site-'));
-fs.cpSync(site, copy, { recursive: true });
+fs.cpSync(SITE, copy, { recursive: true });
 
 let chrome, page;
 before(async () => {
-  fs.mkdirSync(shots, { recursive: true });
   chrome = await startBrowser(copy);
   page = await chrome.newPage();
 });
@@ -36,8 +33,8 @@ const cacheNames = (p) => p.evaluate(() => caches.keys());
 const versionOf = (dir) => /^const VERSION = "([0-9a-f]+)";$/m.exec(fs.readFileSync(path.join(dir, 'sw.js'), 'utf8'))[1];
 
 test('opened as a file, the page says it must be served, and how', async () => {
-  const p = await chrome.newPage({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-  await p.goto(`file://${path.join(site, 'index.html')}`, { waitUntil: 'load' });
+  const p = await chrome.newPage(PHONE);
+  await p.goto(`file://${path.join(SITE, 'index.html')}`, { waitUntil: 'load' });
   const notice = await p.waitForSelector('#file-notice', { visible: true, timeout: 5000 });
   const text = await notice.evaluate((n) => n.textContent);
   assert.match(text, /has to be served/);
@@ -48,7 +45,7 @@ test('opened as a file, the page says it must be served, and how', async () => {
   // Nothing that cannot work is offered: no board, no review buttons, no settings.
   assert.deepEqual(await p.$$eval('.board-wrap, .review, .side', (es) => es.map((e) => getComputedStyle(e).display)),
     ['none', 'none', 'none']);
-  await p.screenshot({ path: path.join(shots, 'opened-as-file.png') });
+  await p.screenshot({ path: path.join(SHOTS, 'opened-as-file.png') });
   await p.close();
 });
 
@@ -77,7 +74,7 @@ test('a new build replaces the offline copy', async () => {
   await page.waitForSelector('#update-notice', { visible: true, timeout: 15000 });
   assert.doesNotMatch(await page.title(), /^rebuilt /);
   assert.equal((await cacheNames(page)).length, 2);
-  await page.screenshot({ path: path.join(shots, 'new-build-ready.png') });
+  await page.screenshot({ path: path.join(SHOTS, 'new-build-ready.png') });
   await Promise.all([page.waitForNavigation({ waitUntil: 'domcontentloaded' }), page.click('#update-notice button')]);
   assert.match(await page.title(), /^rebuilt /);
   await page.waitForFunction(async () => (await caches.keys()).length === 1, { timeout: 15000 });

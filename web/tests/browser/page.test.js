@@ -5,14 +5,9 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { assertRepliesSound } from './exchange.js';
-import { startBrowser, phase, statusText, stones, movesListed, listedCount, click, exchange, sentSince, drawn } from './chromium.js';
+import { startBrowser, phase, statusText, stones, movesListed, listedCount, click, exchange, sentSince, drawn, SITE, SHOTS, PHONE } from './chromium.js';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const repo = path.resolve(here, '../../..');
-const site = process.env.SITE_DIR || path.join(repo, 'build-web/site');
-const shots = path.join(repo, 'build-web/screenshots');
 const GAME_TURN_MS = 5000;
 const MOVE_CAP = 60;
 
@@ -30,9 +25,8 @@ const THINKS_LONG = HEAVY.split(';').slice(0, 59).join(';');
 let chrome, page;
 
 before(async () => {
-  assert.ok(fs.existsSync(path.join(site, 'brain-worker.js')), `${site}/brain-worker.js is missing: run web/build.sh first`);
-  fs.mkdirSync(shots, { recursive: true });
-  chrome = await startBrowser(site);
+  assert.ok(fs.existsSync(path.join(SITE, 'brain-worker.js')), `${SITE}/brain-worker.js is missing: run web/build.sh first`);
+  chrome = await startBrowser();
   page = await chrome.newPage();
 });
 
@@ -91,12 +85,12 @@ test('a whole game by clicking, to its end', async () => {
   const placed = await stones(page);
   await click(page, ...freeCell(placed));
   assert.equal((await stones(page)).length, placed.length);
-  await page.screenshot({ path: path.join(shots, 'finished-game.png') });
+  await page.screenshot({ path: path.join(SHOTS, 'finished-game.png') });
   console.log(`game over after ${placed.length} stones: ${await statusText(page)}`);
 });
 
 test('a phone-sized screen shows the finished game and takes taps', async () => {
-  const phone = await chrome.newPage({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  const phone = await chrome.newPage(PHONE);
   await phone.goto(page.url(), { waitUntil: 'domcontentloaded' });
   await phone.waitForFunction(() => document.getElementById('status').dataset.phase === 'over');
   assert.deepEqual(await stones(phone), await stones(page));
@@ -104,7 +98,7 @@ test('a phone-sized screen shows the finished game and takes taps', async () => 
   assert.ok(box.width <= 390 && box.width >= 340, `board ${box.width} px wide on a 390 px screen`);
   const scrollWidth = await phone.evaluate(() => document.documentElement.scrollWidth);
   assert.ok(scrollWidth <= 390, `the page is ${scrollWidth} px wide: it scrolls sideways`);
-  await phone.screenshot({ path: path.join(shots, 'phone.png') });
+  await phone.screenshot({ path: path.join(SHOTS, 'phone.png') });
   // Clear of the tab bar along the foot of the screen, which a tap would hit instead.
   await phone.$eval('#new-game', (b) => b.scrollIntoView({ block: 'center' }));
   await phone.tap('#new-game');
@@ -180,7 +174,7 @@ test('the page stays responsive while the brain thinks, and shows what it consid
   const roundTrip = Date.now() - t0;
   assert.equal((await stones(page)).length, count, 'the board refused the click');
   const stillThinking = (await phase(page)) === 'thinking';
-  await page.screenshot({ path: path.join(shots, 'thinking.png') });
+  await page.screenshot({ path: path.join(SHOTS, 'thinking.png') });
   await notThinking(page, 10000);
   const replies = assertRepliesSound(await exchange(page));
   const think = replies[replies.length - 1];

@@ -2,15 +2,9 @@
 // the stone and a second tap that plays it; what a screen reader hears; the dark theme.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { startBrowser, statusText, stones, exchange } from './chromium.js';
+import { startBrowser, statusText, stones, exchange, SHOTS, PHONE } from './chromium.js';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const repo = path.resolve(here, '../../..');
-const site = process.env.SITE_DIR || path.join(repo, 'build-web/site');
-const shots = path.join(repo, 'build-web/screenshots');
 const PHONES = [
   { name: 'upright', width: 390, height: 844 },
   { name: 'on its side', width: 844, height: 390 },
@@ -18,8 +12,7 @@ const PHONES = [
 
 let chrome;
 before(async () => {
-  fs.mkdirSync(shots, { recursive: true });
-  chrome = await startBrowser(site);
+  chrome = await startBrowser();
 });
 after(async () => { await chrome?.close(); });
 
@@ -59,7 +52,7 @@ for (const phone of PHONES) {
     assert.equal(await p.$eval('.preview-tag text', (t) => t.textContent), 'j1: tap again to play');
     assert.deepEqual(await stones(p), []);
     assert.equal(await moveRequests(p), 0, 'a preview asked the brain for a move');
-    await p.screenshot({ path: path.join(shots, `phone-${phone.width}x${phone.height}-preview.png`) });
+    await p.screenshot({ path: path.join(SHOTS, `phone-${phone.width}x${phone.height}-preview.png`) });
 
     await p.tap(cell(9, n - 1));
     await p.waitForFunction(() => document.querySelectorAll('.stones circle').length === 2, { timeout: 15000 });
@@ -77,7 +70,7 @@ for (const phone of PHONES) {
     await p.tap(cell(10, 10));
     await p.tap(cell(10, 10));
     await p.waitForFunction(() => document.querySelectorAll('.stones circle').length === 2, { timeout: 15000 });
-    await p.screenshot({ path: path.join(shots, `phone-${phone.width}x${phone.height}.png`) });
+    await p.screenshot({ path: path.join(SHOTS, `phone-${phone.width}x${phone.height}.png`) });
     await p.close();
   });
 }
@@ -118,7 +111,7 @@ test('the dark theme follows the system setting', async () => {
     return (0.2126 * r + 0.7152 * g + 0.0722 * b) / 255;
   }, prop);
   for (const [scheme, viewport] of [['light', { width: 1280, height: 900 }], ['dark', { width: 1280, height: 900 }],
-    ['dark', { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true }]]) {
+    ['dark', PHONE]]) {
     const p = await chrome.newPage(viewport);
     await p.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
     await chrome.open(p, '#first=you&time=200&moves=9,9;10,10;8,8;10,9');
@@ -132,7 +125,7 @@ test('the dark theme follows the system setting', async () => {
     } else {
       assert.ok(page > 0.85 && text < 0.2, `light: page ${page}, text ${text}`);
     }
-    if (scheme === 'dark') await p.screenshot({ path: path.join(shots, `dark-${viewport.width}x${viewport.height}.png`) });
+    if (scheme === 'dark') await p.screenshot({ path: path.join(SHOTS, `dark-${viewport.width}x${viewport.height}.png`) });
     await p.close();
   }
 });

@@ -7,23 +7,17 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { assertRepliesSound } from './exchange.js';
-import { startBrowser, phase, stones, movesListed, listedCount, click, exchange, sentSince, shownText, stonesShownAre } from './chromium.js';
+import { startBrowser, phase, stones, movesListed, listedCount, click, exchange, sentSince, shownText, stonesShownAre, SHOTS, PHONE } from './chromium.js';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const repo = path.resolve(here, '../../..');
-const site = process.env.SITE_DIR || path.join(repo, 'build-web/site');
-const shots = path.join(repo, 'build-web/screenshots');
 
 let chrome, page, downloads;
 let dialogs = [];
 let answer = true; // what the next confirm() gets
 
 before(async () => {
-  fs.mkdirSync(shots, { recursive: true });
   downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'quintet-downloads-'));
-  chrome = await startBrowser(site);
+  chrome = await startBrowser();
   page = await chrome.newPage();
   page.on('dialog', (d) => { dialogs.push(d.message()); if (answer) d.accept(); else d.dismiss(); });
   const cdp = await page.createCDPSession();
@@ -88,7 +82,7 @@ test('a whole game on 15 x 15, a review through it, and a new line from its midd
   assert.notEqual(await text('#game-over'), '', 'the rematch buttons are offered');
   assert.notEqual(await text('#score'), scoreBefore, 'the running score counts the game');
   assert.equal(await page.$$eval('.overlay .cand', (c) => c.length), 0, 'the finished game\'s overlay is cleared');
-  await page.screenshot({ path: path.join(shots, 'finished-15.png') });
+  await page.screenshot({ path: path.join(SHOTS, 'finished-15.png') });
 
   const whole = await movesListed(page);
   const hash = await page.evaluate(() => location.hash);
@@ -239,7 +233,7 @@ test('the end of a game offers a rematch, colours kept or swapped; the score is 
   assert.equal(wins(await text('#score')), wins(before) + 1);
   assert.match(await text('#status-text'), /You win/);
   assert.equal(await shown('#game-over'), true);
-  await page.screenshot({ path: path.join(shots, 'game-over.png') });
+  await page.screenshot({ path: path.join(SHOTS, 'game-over.png') });
   // A reload shows the finished game without counting it again.
   await page.reload({ waitUntil: 'domcontentloaded' });
   await waitPhase('over');
@@ -256,7 +250,7 @@ test('the end of a game offers a rematch, colours kept or swapped; the score is 
 });
 
 test('on a phone, the tap preview plays on a 15 x 15 board', async () => {
-  const phone = await chrome.newPage({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  const phone = await chrome.newPage(PHONE);
   await chrome.open(phone, '#first=you&size=15');
   await phone.waitForFunction(() => document.querySelectorAll('.hits rect').length === 225);
   await phone.tap('.hits rect[data-x="14"][data-y="14"]');

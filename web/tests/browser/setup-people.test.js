@@ -3,20 +3,13 @@
 // screen shows without scrolling.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { startBrowser, phase, statusText, stones, click as clickCell, shownText } from './chromium.js';
+import { startBrowser, phase, statusText, stones, click as clickCell, shownText, SHOTS } from './chromium.js';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const repo = path.resolve(here, '../../..');
-const site = process.env.SITE_DIR || path.join(repo, 'build-web/site');
-const shots = path.join(repo, 'build-web/screenshots');
 
 let chrome;
 before(async () => {
-  fs.mkdirSync(shots, { recursive: true });
-  chrome = await startBrowser(site);
+  chrome = await startBrowser();
 });
 after(async () => { await chrome?.close(); });
 
@@ -65,13 +58,13 @@ for (const screen of [{ width: 1280, height: 800, name: 'desktop' }, { width: 39
     assert.equal(await p.$eval('#moves li:nth-child(2)', (l) => l.dataset.by), 'brain');
     assert.equal((await stones(p)).length, 6);
     assert.match(await text(p, '#record-about'), /from a set-up position/);
-    await p.screenshot({ path: path.join(shots, `set-up-game-${screen.name}.png`) });
+    await p.screenshot({ path: path.join(SHOTS, `set-up-game-${screen.name}.png`) });
     if (screen.name === 'phone') { await p.close(); return; }
     // The whole of the play is in view: board, status, the brain's candidates and a hint.
     await p.click('#hint');
     await p.waitForFunction(() => !document.getElementById('hint-text').hidden && /would play/.test(document.getElementById('hint-text').textContent), { timeout: 15000 });
     for (const sel of ['#board', '#status', '#considered', '#hint-text']) assert.ok(await inView(p, sel), `${sel} in view at 1280 x 800`);
-    await p.screenshot({ path: path.join(shots, 'desktop-in-view.png') });
+    await p.screenshot({ path: path.join(SHOTS, 'desktop-in-view.png') });
     await p.close();
   });
 }
@@ -154,7 +147,7 @@ test('two people on one device: either side clicks, the win is theirs and the sc
   assert.equal(await p.$eval('#rematch-swap', (b) => b.hidden), true, 'no brain, no colours of its to swap');
   await p.click('#review-back');
   await p.waitForFunction(() => document.getElementById('status-text').textContent === 'Move 8 of 9: white g7');
-  await p.screenshot({ path: path.join(shots, 'two-people-phone.png') });
+  await p.screenshot({ path: path.join(SHOTS, 'two-people-phone.png') });
   // One tap from the board to each panel: the tab bar's labels fit side by side.
   assert.ok(await p.$eval('.jump', (bar) => bar.scrollWidth <= bar.clientWidth && bar.lastElementChild.getBoundingClientRect().right <= innerWidth),
     'the tab bar fits the screen');
@@ -182,7 +175,7 @@ test('two people on one device: either side clicks, the win is theirs and the sc
   await p.waitForFunction(() => document.getElementById('status').getBoundingClientRect().top >= 0);
   assert.ok(await inView(p, '#board'), 'the Board tab shows the board');
   assert.equal(await statusText(p), 'Black wins (pbrain-alice): five in a row.');
-  await p.screenshot({ path: path.join(shots, 'their-game-phone.png') });
+  await p.screenshot({ path: path.join(SHOTS, 'their-game-phone.png') });
   await p.close();
 });
 
@@ -199,7 +192,7 @@ test('a full board on 15 x 15 between two people is a draw', async () => {
     for (const c of order.slice(-3)) await click(p, ...c);
     await p.waitForFunction(() => document.getElementById('status').dataset.phase === 'over');
     assert.equal(await statusText(p), 'Draw: the board is full.');
-    await p.screenshot({ path: path.join(shots, `full-board-draw-${size.width}.png`) });
+    await p.screenshot({ path: path.join(SHOTS, `full-board-draw-${size.width}.png`) });
     await p.close();
   }
 });
@@ -214,7 +207,7 @@ test('renju: the cells forbidden to black are marked, and a click there says why
   assert.equal((await stones(p)).length, 8);
   assert.equal(await p.$eval('#rule', (s) => s.value), 'renju');
   assert.match(await text(p, '#record-about'), /^Renju rule/);
-  await p.screenshot({ path: path.join(shots, 'renju-forbidden.png') });
+  await p.screenshot({ path: path.join(SHOTS, 'renju-forbidden.png') });
   // White is free.
   await click(p, 1, 1);
   assert.equal(await p.$$eval('.fouls g', (gs) => gs.length), 0, 'no marks while white is to move');
@@ -238,7 +231,7 @@ test('the theme, the sound and the cell names are remembered; the theme override
   assert.equal(await p.$eval('#sound', (c) => c.checked), false);
   assert.equal(await p.$eval('.coords text', (t) => t.textContent), '0');
   assert.notEqual(await p.$eval('body', (b) => getComputedStyle(b).backgroundColor), 'rgb(245, 243, 238)', 'the dark background');
-  await p.screenshot({ path: path.join(shots, 'dark-protocol-names.png') });
+  await p.screenshot({ path: path.join(SHOTS, 'dark-protocol-names.png') });
   await p.select('#theme', 'system');
   await p.select('#notation', 'letters');
   await p.click('#sound');

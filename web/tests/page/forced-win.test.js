@@ -2,7 +2,7 @@ import './load-rules.js';
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { createSolverClient } from '../../page/js/solver-client.js';
-import { positionOf, setUpPosition, solveRequest, readAnswer, lineOf, choose, stepLine, playOutProblem, solveKey } from '../../page/js/forced-win.js';
+import { positionOf, setUpPosition, solveRequest, readAnswer, lineOf, choose, playOutProblem, solveKey } from '../../page/js/forced-win.js';
 import { replay, BLACK, WHITE } from '../../page/js/game.js';
 import { cellName } from '../../page/js/notation.js';
 import { spawnSolver } from './solver-worker.js';
@@ -66,11 +66,6 @@ test('each defence chosen shows its answer, to a five', async () => {
   // A choice at a turn resets the turns after it.
   assert.deepEqual(choose([2, 1, 3], 1, 0), [2, 0]);
   assert.deepEqual(choose([], 2, 1), [0, 0, 1]);
-});
-
-test('stepping through a line stays within it', () => {
-  const steps = [[3, 'back', 2], [0, 'back', 0], [4, 'forward', 5], [5, 'forward', 5], [3, 'first', 0], [1, 'last', 5], [2, 'sideways', 2]];
-  for (const [at, action, to] of steps) assert.equal(stepLine(at, 5, action), to, `${at} ${action}`);
 });
 
 test('a position is the cells and the side to move, from moves or from stones set up', () => {

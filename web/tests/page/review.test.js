@@ -1,7 +1,7 @@
 import './load-rules.js';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { stepView, shownCount, brainMoveShown } from '../../page/js/review.js';
+import { stepView, stepLine, shownCount, brainMoveShown } from '../../page/js/review.js';
 import { readyGame, playOut } from './fake-brain.js';
 
 const coords = (st) => st.moves.map((m) => `${m.x},${m.y}`).join(' ');
@@ -16,6 +16,11 @@ test('stepping through a game of five moves, and of none', () => {
   for (const [view, n, action, want] of cases) assert.equal(stepView(view, n, action), want, `${view} ${n} ${action}`);
   assert.equal(shownCount(null, 7), 7);
   assert.equal(shownCount(9, 7), 7);
+});
+
+test('stepping through a line stays within it', () => {
+  const steps = [[3, 'back', 2], [0, 'back', 0], [4, 'forward', 5], [5, 'forward', 5], [3, 'first', 0], [1, 'last', 5], [2, 'sideways', 2]];
+  for (const [at, action, to] of steps) assert.equal(stepLine(at, 5, action), to, `${at} ${action}`);
 });
 
 test('the brain move shown with a position', () => {
